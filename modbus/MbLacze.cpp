@@ -1,0 +1,481 @@
+#include "MbLacze.h"
+
+#include "MbUrzadzenie.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QMetaObject>
+
+#include <chrono>
+
+namespace {
+
+std::atomic<quint64> GNumerPodlaczenia{0};
+
+QString TekstWyjatku(const std::exception_ptr &AWyjatek)
+{
+    try {
+        std::rethrow_exception(AWyjatek);
+    } catch (const EModbus &e) {
+        return e.Message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Nieznany wyjątek");
+    }
+}
+
+} // namespace
+
+TMbLacze::TMbLacze(TMbMaster *AMaster, TTypLacza ATyp) : FTyp(ATyp), FMaster(AMaster) {}
+
+TMbLacze::~TMbLacze()
+{
+    if (isRunning()) {
+        // A subclass forgot ZatrzymajWatek(); its transport is already gone.
+        qCritical("TMbLacze destroyed while its thread runs");
+        ZatrzymajWatek();
+    }
+}
+
+quint32 TMbLacze::Tick()
+{
+    using namespace std::chrono;
+    return static_cast<quint32>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void TMbLacze::SetTimeOut(quint32 ATimeOut)
+{
+    FTimeOut.store(ATimeOut);
+    FPrzelacz.store(FTyp == tlMbRtuCom);
+}
+
+quint32 TMbLacze::NiePytaj()
+{
+    quint32 koniec = FNiePytaj.load();
+    if (koniec == 0)
+        return 0;
+    const auto reszta = static_cast<qint32>(koniec - Tick());
+    if (reszta > 0)
+        return static_cast<quint32>(reszta);
+    FNiePytaj.compare_exchange_strong(koniec, 0);
+    return 0;
+}
+
+void TMbLacze::SetNiePytaj(quint32 AMs)
+{
+    if (AMs == 0) {
+        FNiePytaj.store(0);
+        return;
+    }
+    FNiePytajStart.store(AMs);
+    quint32 koniec = Tick() + AMs;
+    FNiePytaj.store(koniec == 0 ? 1 : koniec);
+}
+
+void TMbLacze::PodlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie)
+{
+    if (!AUrzadzenie)
+        return;
+    if (AUrzadzenie->FLacze && AUrzadzenie->FLacze != this)
+        AUrzadzenie->FLacze->OdlaczUrzadzenie(AUrzadzenie);
+    {
+        TMbZapis l(FSync);
+        int wolny = -1;
+        for (int i = 0; i < FListaUrzadzen.size(); ++i) {
+            if (FListaUrzadzen[i].Urzadzenie == AUrzadzenie) {
+                AUrzadzenie->FLacze = this;
+                return;
+            }
+            if (!FListaUrzadzen[i].Urzadzenie && wolny < 0)
+                wolny = i;
+        }
+        const TSlot s{AUrzadzenie, ++GNumerPodlaczenia};
+        if (wolny >= 0)
+            FListaUrzadzen[wolny] = s;
+        else
+            FListaUrzadzen.append(s);
+        AUrzadzenie->FLacze = this;
+    }
+    FRuszaj.Ustaw();
+}
+
+void TMbLacze::OdlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie)
+{
+    bool pusto = true;
+    bool znaleziony = false;
+    {
+        TMbZapis l(FSync);
+        for (auto &s : FListaUrzadzen) {
+            if (s.Urzadzenie == AUrzadzenie && AUrzadzenie) {
+                AUrzadzenie->KasujKolejke();
+                s = TSlot{};
+                znaleziony = true;
+            } else if (s.Urzadzenie) {
+                pusto = false;
+            }
+        }
+    }
+    if (znaleziony && pusto)
+        Zakoncz();
+}
+
+void TMbLacze::OdlaczWszystkie()
+{
+    QVector<TMbUrzadzenie *> lista;
+    {
+        TMbOdczyt l(FSync);
+        for (const auto &s : FListaUrzadzen)
+            if (s.Urzadzenie)
+                lista.append(s.Urzadzenie);
+    }
+    for (auto *u : lista)
+        OdlaczUrzadzenie(u);
+}
+
+int TMbLacze::IloscUrzadzen() const
+{
+    TMbOdczyt l(FSync);
+    int n = 0;
+    for (const auto &s : FListaUrzadzen)
+        if (s.Urzadzenie)
+            ++n;
+    return n;
+}
+
+void TMbLacze::Zakoncz()
+{
+    FKonczy.store(true);
+    requestInterruption();
+    {
+        std::lock_guard<std::mutex> l(FSenMutex);
+        FSen.notify_all();
+    }
+    FRuszaj.Ustaw();
+}
+
+bool TMbLacze::CzekajNaKoniec(int AMs)
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    for (;;) {
+        if (wait(QDeadlineTimer(5))) {
+            Modbus::TsanAcquire(this);
+            return true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (AMs >= 0 && zegar.elapsed() > AMs)
+            return false;
+    }
+}
+
+void TMbLacze::ZatrzymajWatek()
+{
+    Zakoncz();
+    CzekajNaKoniec();
+}
+
+void TMbLacze::Uspij(quint32 AMs)
+{
+    std::unique_lock<std::mutex> l(FSenMutex);
+    FSen.wait_for(l, std::chrono::milliseconds(AMs), [this] { return FKonczy.load(); });
+}
+
+bool TMbLacze::WezZadanie(int &AP)
+{
+    TMbZapis l(FSync);
+    const int n = FListaUrzadzen.size();
+    int q = (AP < 0 || AP >= n) ? 0 : AP;
+    for (int i = 0; i < n; ++i) {
+        const TSlot &s = FListaUrzadzen[q];
+        if (s.Urzadzenie && !s.Urzadzenie->FKolejka.empty()) {
+            AP = q;
+            FZadanie = *s.Urzadzenie->FKolejka.front();
+            if (FZadanie.ZadPowtorka > FZadanie.ZadPowtorz)
+                FZadanie.ZadPowtorka = 0;
+            FZadaniePoz = q;
+            FZadanieSlot = s.Numer;
+            return true;
+        }
+        q = (q + 1) % n;
+    }
+    return false;
+}
+
+bool TMbLacze::ZakonczZadanie(int AP)
+{
+    TMbZapis l(FSync);
+    if (AP < 0 || AP >= FListaUrzadzen.size())
+        return false;
+    const TSlot &s = FListaUrzadzen[AP];
+    if (!s.Urzadzenie || s.Numer != FZadanieSlot || s.Urzadzenie->FKolejka.empty())
+        return false;
+    auto &kolejka = s.Urzadzenie->FKolejka;
+    // The queue may have been emptied and refilled while the request was out.
+    if (kolejka.front()->ZadNumer != FZadanie.ZadNumer)
+        return false;
+    if (FZadanie.ZadPowtorz != 0) {
+        kolejka.front()->ZadPowtorka = FZadanie.ZadPowtorka;
+        return false;
+    }
+    kolejka.pop_front();
+    return kolejka.empty();
+}
+
+quint32 TMbLacze::NajdluzszyOkres() const
+{
+    TMbOdczyt l(FSync);
+    quint32 m = 0;
+    for (const auto &s : FListaUrzadzen)
+        if (s.Urzadzenie)
+            m = std::max(m, s.Urzadzenie->PodgladOkres());
+    return m;
+}
+
+void TMbLacze::run()
+{
+    quint32 tStart = Tick();
+    quint32 tGood = tStart;
+    int p = -1;
+    while (!isInterruptionRequested()) {
+        FRuszaj.Czekaj(100);
+        while (!isInterruptionRequested() && WezZadanie(p)) {
+            Proba(p, tStart, tGood);
+            ++p;
+        }
+        const quint64 okres = NajdluzszyOkres();
+        if (static_cast<quint32>(Tick() - tStart) > 3 * okres) {
+            try {
+                Bezczynnosc();
+            } catch (...) {
+                qWarning() << "Bezczynnosc:" << TekstWyjatku(std::current_exception());
+            }
+        }
+    }
+    try {
+        KoniecPracy();
+    } catch (...) {
+        qWarning() << "KoniecPracy:" << TekstWyjatku(std::current_exception());
+    }
+    FZyje.store(false);
+    SyncZdarzenie([this] { SyncKoniec(); });
+    Modbus::TsanRelease(this);
+}
+
+void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
+{
+    ATStart = Tick();
+    bool fTimeOut = false;
+    bool fDane = false;
+    bool fWyjatek = false;
+    try {
+        Uspij(FPrzerwa.load());
+        if (NiePytaj() != 0 || !Wyslij()) {
+            SyncKrok([this] { SyncNiePytaj(); });
+            Uspij(FPrzerwaNiePytaj);
+        } else if (FZadanie.ZadDane.isEmpty() || FZadanie.ZadDane[0] == 0) {
+            // Broadcast: nobody answers, so nothing to retry either.
+            FIleOdczytano = 0;
+            FZadanie.ZadPowtorz = 0;
+        } else {
+            const auto adres = static_cast<quint8>(FZadanie.ZadDane[0]);
+            quint32 n = 0;
+            Czytaj(2, 0, false, n);
+            FIleOdczytano = std::min<quint32>(n, static_cast<quint32>(FBufRX.size()));
+            if (FIleOdczytano != 2) {
+                fTimeOut = true;
+            } else {
+                const bool wyjatekUrz = (static_cast<quint8>(FBufRX[1]) & 0x80) != 0;
+                const quint32 reszta = wyjatekUrz ? 3u
+                                                  : (FZadanie.ZadOczekiwane > 2 ? FZadanie.ZadOczekiwane - 2u : 0u);
+                n = 0;
+                if (reszta > 0)
+                    Czytaj(reszta, 2, true, n);
+                // Never count bytes that are not in the buffer.
+                FIleOdczytano = std::min<quint32>(2 + std::min(n, reszta), static_cast<quint32>(FBufRX.size()));
+                const bool dlugoscOk = (wyjatekUrz && FIleOdczytano == 5) || FIleOdczytano == FZadanie.ZadOczekiwane;
+                if (!dlugoscOk) {
+                    fTimeOut = true;
+                } else if (static_cast<quint8>(FBufRX[0]) != adres) {
+                    fDane = true;
+                } else if (!Modbus::SprawdzCrc(FBufRX.left(static_cast<qsizetype>(FIleOdczytano)))) {
+                    fDane = true;
+                } else {
+                    FZadanie.ZadPowtorz = 0;
+                    ATGood = Tick();
+                    FBufRX.truncate(static_cast<qsizetype>(FIleOdczytano));
+                    SyncKrok([this] { SyncOdebrano(); });
+                }
+            }
+            SyncKrok([this] { SyncOdpowiedz(); });
+        }
+    } catch (...) {
+        const std::exception_ptr blad = std::current_exception();
+        try {
+            SyncKrok([this] { SyncOdpowiedz(); });
+        } catch (...) {
+            // The first failure is the one reported.
+        }
+        FMessage = TekstWyjatku(blad);
+        try {
+            PoBledzie();
+        } catch (...) {
+            qWarning() << "PoBledzie:" << TekstWyjatku(std::current_exception());
+        }
+        fWyjatek = true;
+    }
+
+    ++FZadanie.ZadPowtorka;
+    const bool wyczerpane = FZadanie.ZadPowtorka > FZadanie.ZadPowtorz;
+    if (fDane)
+        SyncZdarzenie([this, wyczerpane] { SyncErrDane(wyczerpane); });
+    if (fTimeOut)
+        SyncZdarzenie([this, wyczerpane] { SyncTimeOut(wyczerpane); });
+    if (fWyjatek)
+        SyncZdarzenie([this, wyczerpane] { SyncErrException(wyczerpane); });
+
+    if (ZakonczZadanie(AP))
+        SyncZdarzenie([this] { SyncKolejkaPusta(); });
+
+    if (fWyjatek || ((fTimeOut || fDane) && static_cast<quint32>(Tick() - ATGood) > 5000)) {
+        try {
+            NastepnyKandydat();
+        } catch (...) {
+            qWarning() << "NastepnyKandydat:" << TekstWyjatku(std::current_exception());
+        }
+    }
+}
+
+std::exception_ptr TMbLacze::Synchronizuj(const std::function<void()> &AKrok)
+{
+    std::exception_ptr blad;
+    Modbus::TsanRelease(&blad);
+    QMetaObject::invokeMethod(
+        this,
+        [&AKrok, &blad] {
+            Modbus::TsanAcquire(&blad);
+            try {
+                AKrok();
+            } catch (...) {
+                blad = std::current_exception();
+            }
+            Modbus::TsanRelease(&blad);
+        },
+        Qt::BlockingQueuedConnection);
+    Modbus::TsanAcquire(&blad);
+    return blad;
+}
+
+void TMbLacze::SyncKrok(const std::function<void()> &AKrok)
+{
+    if (auto blad = Synchronizuj(AKrok))
+        std::rethrow_exception(blad);
+}
+
+void TMbLacze::SyncZdarzenie(const std::function<void()> &AKrok)
+{
+    if (auto blad = Synchronizuj(AKrok))
+        qWarning() << "Link event handler raised:" << TekstWyjatku(blad);
+}
+
+bool TMbLacze::ZadanieAktualne() const
+{
+    TMbOdczyt l(FSync);
+    if (FZadaniePoz < 0 || FZadaniePoz >= FListaUrzadzen.size())
+        return false;
+    const TSlot &s = FListaUrzadzen[FZadaniePoz];
+    return s.Urzadzenie && s.Urzadzenie == FZadanie.ZadUrzadzenie && s.Numer == FZadanieSlot;
+}
+
+void TMbLacze::SyncOdpowiedz()
+{
+    if (!ZadanieAktualne())
+        return;
+    TMbOknoInfo *o = FZadanie.ZadUrzadzenie->OknoInfo();
+    if (!o)
+        return;
+    if (o->Rozlacz())
+        FZadanie.ZadPowtorz = 0;
+    else
+        o->Postep(FZadanie.ZadPowtorz ? FZadanie.ZadPowtorka * 100 / FZadanie.ZadPowtorz : 0);
+}
+
+void TMbLacze::SyncNiePytaj()
+{
+    if (!ZadanieAktualne())
+        return;
+    TMbOknoInfo *o = FZadanie.ZadUrzadzenie->OknoInfo();
+    const qint64 start = FNiePytajStart.load();
+    if (!o || start == 0)
+        return;
+    const qint64 reszta = NiePytaj();
+    o->Postep(static_cast<int>((start - std::min(reszta, start)) * 100 / start));
+}
+
+void TMbLacze::SyncOdebrano()
+{
+    if (!ZadanieAktualne())
+        return;
+    if (TMbOknoInfo *o = FZadanie.ZadUrzadzenie->OknoInfo())
+        o->Zestawilem();
+    if (FZadanie.ZadPoOdbiorze)
+        FZadanie.ZadPoOdbiorze(FBufRX);
+}
+
+void TMbLacze::SyncBlad(TRodzajBledu ARodzaj, bool AWyczerpane)
+{
+    // A device detached meanwhile hears nothing: its window may already be gone.
+    if (!ZadanieAktualne())
+        return;
+    TMbUrzadzenie *d = FZadanie.ZadUrzadzenie;
+    TMbOknoInfo *o = d->OknoInfo();
+    if (!AWyczerpane && !(o && o->Proba() > 0))
+        return;
+    if (o && o->Rozlacz()) {
+        o->SetRozlacz(false);
+        FZadanie.ZadPowtorz = 0;
+        d->KasujKolejke();
+        // Copies: a handler may delete the device, and with it the handler itself.
+        if (const TMbUrzadzenieEvent h = d->OnRozlacz)
+            h(d);
+        return;
+    }
+    switch (ARodzaj) {
+    case rbDane:
+        if (const TMbUrzadzenieEvent h = d->OnErrDane) {
+            h(d);
+            return;
+        }
+        break;
+    case rbTimeOut:
+        if (const TMbUrzadzenieEvent h = d->OnErrTimeout) {
+            h(d);
+            return;
+        }
+        break;
+    case rbException:
+        if (const TMbLaczeExc h = d->OnErrException) {
+            h(this, FMessage);
+            return;
+        }
+        break;
+    }
+    FZadanie.ZadPowtorz = 0;
+}
+
+void TMbLacze::SyncKolejkaPusta()
+{
+    if (!ZadanieAktualne())
+        return;
+    TMbOknoInfo *o = FZadanie.ZadUrzadzenie->OknoInfo();
+    if (o && !o->Widoczne())
+        o->SetProba(0);
+}
+
+void TMbLacze::SyncKoniec()
+{
+    if (const TMbLaczeEvent h = OnKoniec)
+        h(this);
+}

@@ -1,0 +1,160 @@
+#pragma once
+// One worker thread per physical connection (a serial port or a TCP endpoint). It serves the
+// queues of the attached devices in rotation, talks to the wire through three transport
+// operations of its subclass and hands every result to the main thread, waiting until the
+// main thread has run it.
+//
+// Writing a transport (TMbLaczeCom, TMbLaczeTcp, test doubles):
+//  - The constructor of the subclass sets its own fields and then calls Uruchom() to start
+//    the thread. Its destructor calls ZatrzymajWatek() first, so that the thread never runs
+//    on a half-destroyed object.
+//  - Wyslij(), Czytaj() and PoBledzie() run on the link thread and may throw (EModbus or
+//    anything derived from std::exception); the thread turns that into OnErrException.
+//      Wyslij: make the transport ready and write FZadanie.ZadDane (ZadDoWyslania bytes);
+//              false = not ready now, nothing sent (counted as a don't-ask pass).
+//      Czytaj: read up to AIlosc bytes into FBufRX at AOffset within TimeOut(); AOdebrano =
+//              bytes that arrived. FBufRX may be shorter than AOffset + AIlosc (it is cut to
+//              the reply after every good exchange): grow it as needed.
+//      PoBledzie: recover after a failed attempt (close and wait, or set NiePytaj).
+//  - Optional hooks, also on the link thread, never throw (an exception is logged and dropped):
+//      Bezczynnosc(): no request for more than three preview periods; called on every idle
+//              100 ms pass, so it must be cheap when already closed (serial: close the port
+//              and step the rate back; TCP: RozlaczTcp).
+//      NastepnyKandydat(): after an exception, or after a time-out/data error when no good
+//              reply came for more than 5000 ms (serial automatic mode: close the port so the
+//              next Wyslij opens the next rate/port candidate).
+//      KoniecPracy(): the thread is leaving its loop (serial: close the port).
+//  - Sleep with Uspij(): it returns early once the link is asked to stop.
+//  - FPrzelacz is set by SetTimeOut() on a serial link; the serial Wyslij consumes it.
+#include "MbTypy.h"
+#include "MbZamek.h"
+
+#include <QThread>
+#include <QVector>
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+class TMbLacze : public QThread
+{
+public:
+    ~TMbLacze() override;
+
+    // Alive from creation until the thread's main loop has ended.
+    bool Zyje() const { return FZyje.load(); }
+    // Termination has been asked (last device detached or shutdown); the master no longer
+    // finds such a link.
+    bool Konczy() const { return FKonczy.load(); }
+    TTypLacza Typ() const { return FTyp; }
+    TMbMaster *Master() const { return FMaster; }
+
+    quint32 TimeOut() const { return FTimeOut.load(); }
+    void SetTimeOut(quint32 ATimeOut);
+    quint32 Przerwa() const { return FPrzerwa.load(); }
+    void SetPrzerwa(quint32 APrzerwa) { FPrzerwa.store(APrzerwa); }
+    quint8 Powtorz() const { return FPowtorz.load(); }
+    void SetPowtorz(quint8 APowtorz) { FPowtorz.store(APowtorz); }
+
+    // Don't-ask period: remaining milliseconds, 0 when none (reading clears an expired one).
+    quint32 NiePytaj();
+    void SetNiePytaj(quint32 AMs);
+
+    // Raised once on the main thread when the thread has ended. Must not throw.
+    TMbLaczeEvent OnKoniec;
+
+    // Main thread only.
+    void PodlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie);
+    void OdlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie);
+    void OdlaczWszystkie();
+    int IloscUrzadzen() const;
+    // Asks the thread to end at the end of its current pass (also with devices attached).
+    void Zakoncz();
+    // Waits up to AMs (-1: no limit) for the thread to end, running main-thread events
+    // meanwhile so that a thread blocked in a hand-over can finish. True when it has ended.
+    bool CzekajNaKoniec(int AMs = -1);
+
+    // 32-bit millisecond tick; differences are taken modulo 2^32.
+    static quint32 Tick();
+
+protected:
+    TMbLacze(TMbMaster *AMaster, TTypLacza ATyp);
+
+    void Uruchom() { start(); }
+    // Zakoncz() + CzekajNaKoniec(): for the destructors of subclasses.
+    void ZatrzymajWatek();
+    // Sleeps AMs or until the link is asked to stop.
+    void Uspij(quint32 AMs);
+
+    virtual bool Wyslij() = 0;
+    virtual void Czytaj(quint32 AIlosc, quint32 AOffset, bool ADopisz, quint32 &AOdebrano) = 0;
+    virtual void PoBledzie() = 0;
+
+    virtual void Bezczynnosc() {}
+    virtual void NastepnyKandydat() {}
+    virtual void KoniecPracy() {}
+
+    void run() override;
+
+    TIdBytes FBufRX;
+    quint32 FIleOdczytano = 0;
+    TZadanie FZadanie;            // working copy of the request being served
+    QString FMessage;             // message of the last exception caught in the thread
+    std::atomic<bool> FPrzelacz{false};
+    quint32 FPrzerwaNiePytaj = 500; // one don't-ask pass in ms
+
+private:
+    friend class TMbUrzadzenie;
+
+    struct TSlot
+    {
+        TMbUrzadzenie *Urzadzenie = nullptr;
+        quint64 Numer = 0; // attachment serial, so a reattached device is a new one
+    };
+    enum TRodzajBledu { rbDane, rbTimeOut, rbException };
+
+    bool WezZadanie(int &AP);
+    // True when the device's queue became empty.
+    bool ZakonczZadanie(int AP);
+    void Proba(int AP, quint32 &ATStart, quint32 &ATGood);
+    quint32 NajdluzszyOkres() const;
+
+    // Runs AKrok on the main thread while this thread waits; returns what it threw.
+    std::exception_ptr Synchronizuj(const std::function<void()> &AKrok);
+    void SyncKrok(const std::function<void()> &AKrok);        // rethrows here
+    void SyncZdarzenie(const std::function<void()> &AKrok);   // logs and drops
+    bool ZadanieAktualne() const;
+
+    void SyncOdpowiedz();
+    void SyncNiePytaj();
+    void SyncOdebrano();
+    void SyncBlad(TRodzajBledu ARodzaj, bool AWyczerpane);
+    void SyncTimeOut(bool AWyczerpane) { SyncBlad(rbTimeOut, AWyczerpane); }
+    void SyncErrDane(bool AWyczerpane) { SyncBlad(rbDane, AWyczerpane); }
+    void SyncErrException(bool AWyczerpane) { SyncBlad(rbException, AWyczerpane); }
+    void SyncKolejkaPusta();
+    void SyncKoniec();
+
+    const TTypLacza FTyp;
+    TMbMaster *const FMaster;
+    std::atomic<quint32> FTimeOut{0};
+    std::atomic<quint32> FPrzerwa{0};
+    std::atomic<quint8> FPowtorz{0};
+    std::atomic<bool> FZyje{true};
+    std::atomic<bool> FKonczy{false};
+    std::atomic<quint32> FNiePytaj{0};
+    std::atomic<quint32> FNiePytajStart{0};
+
+    TMbZamek FSync; // guards FListaUrzadzen and every attached device's queue
+    TMbZdarzenie FRuszaj;
+    QVector<TSlot> FListaUrzadzen;
+
+    // Where FZadanie came from: slot and attachment serial (read on the main thread
+    // during a hand-over).
+    int FZadaniePoz = -1;
+    quint64 FZadanieSlot = 0;
+
+    std::mutex FSenMutex;
+    std::condition_variable FSen;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The single registry of links: creates serial and TCP links, finds the live one for a port
+// or an endpoint, attaches devices to it, and stops them all at program end.
+#include "MbTypy.h"
+
+#include <QObject>
+#include <QSet>
+#include <QVector>
+
+#include <shared_mutex>
+
+class TMbMaster : public QObject
+{
+public:
+    using TFabrykaOknaInfo = std::function<TMbOknoInfo *(TMbUrzadzenie *AUrzadzenie)>;
+
+    explicit TMbMaster(QObject *AOwner = nullptr);
+    // Stops every link (ZatrzymajWszystko) and frees them.
+    ~TMbMaster() override;
+
+    // Neither looks for an existing link: ask TakieLacze first.
+    TMbLaczeCom *UtworzLacze(quint8 APort, quint8 AParity, quint32 ABaudRate, quint32 ATimeout,
+                             TMbLaczeEvent AOnKoniec);
+    TMbLaczeTcp *UtworzLacze(const QString &ATcpAdres, quint16 APortKom, quint16 APortDiag, quint32 ATimeout,
+                             TMbLaczeEvent AOnKoniec);
+
+    bool PodlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie, quint8 APort);
+    bool PodlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie, const QString &ATcpAdres, quint16 APortKom);
+
+    // Port numbers of the live serial links (255 = the AUTO link).
+    TZbiorCom ZbiorLaczyCom() const;
+    // Safe to call from a link thread as well.
+    TMbLaczeCom *TakieLacze(quint8 APort) const;
+    TMbLaczeTcp *TakieLacze(const QString &ATcpAdres, quint16 ATcpPortKom) const;
+
+    // Program end: detaches every device, asks every link to end and waits for the threads
+    // while running main-thread events (a thread may be waiting in a hand-over). AMs < 0: no
+    // limit. True when every thread has ended.
+    bool ZatrzymajWszystko(int AMs = -1);
+
+    // Snapshot of the entries (empty entries are null).
+    QVector<TMbLacze *> ListaLaczy() const;
+
+    // The widget layer supplies the real status window; the master owns what it returns
+    // (through the device, which deletes it with itself).
+    void SetFabrykaOknaInfo(TFabrykaOknaInfo AFabryka) { FFabrykaOknaInfo = std::move(AFabryka); }
+    TMbOknoInfo *UtworzOknoInfo(TMbUrzadzenie *AUrzadzenie);
+
+private:
+    friend class TMbUrzadzenie;
+
+    // A link that lives and has not been asked to end.
+    static bool Zywe(const TMbLacze *ALacze);
+    int WolnyWpis(); // slot rule; caller holds the write lock
+    void Zwolnij(TMbLacze *ALacze);
+    void ZarejestrujUrzadzenie(TMbUrzadzenie *AUrzadzenie) { FUrzadzenia.insert(AUrzadzenie); }
+    void WyrejestrujUrzadzenie(TMbUrzadzenie *AUrzadzenie) { FUrzadzenia.remove(AUrzadzenie); }
+
+    QVector<TMbLacze *> FListaLaczy; // changed on the main thread only
+    mutable std::shared_mutex FListaSync;
+    QSet<TMbUrzadzenie *> FUrzadzenia;
+    TFabrykaOknaInfo FFabrykaOknaInfo;
+};
