@@ -1,0 +1,61 @@
+#include "FormInfo.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormInfo::TFormInfo(QWidget *AOwner)
+    : QDialog(AOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FormInfo"));
+    setFixedSize(258, 121);
+
+    Panel = new QFrame(this);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    Panel->setFrameShape(QFrame::NoFrame);
+    Panel->setGeometry(0, 0, 258, 87);
+    QPalette p = Panel->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    Panel->setPalette(p);
+    Panel->setAutoFillBackground(true);
+
+    LbTekst = new QLabel(Panel);
+    LbTekst->setObjectName(QStringLiteral("LbTekst"));
+    LbTekst->setWordWrap(true);
+    LbTekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LbTekst->setTextFormat(Qt::PlainText);
+    LbTekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont f = LbTekst->font();
+    f.setPixelSize(15);
+    LbTekst->setFont(f);
+    auto *uklad = new QVBoxLayout(Panel);
+    uklad->setContentsMargins(6, 6, 6, 6);
+    uklad->addWidget(LbTekst);
+
+    BtnOK = new QPushButton(this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->setGeometry(258 - 66 - 8, 121 - 25 - 5, 66, 25);
+    BtnOK->setDefault(true);
+    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    Przetlumacz();
+}
+
+void TFormInfo::UstawTekst(const QString &ATekst)
+{
+    LbTekst->setText(ATekst);
+}
+
+void TFormInfo::changeEvent(QEvent *AEvent)
+{
+    if (AEvent->type() == QEvent::LanguageChange)
+        Przetlumacz();
+    QDialog::changeEvent(AEvent);
+}
+
+void TFormInfo::Przetlumacz()
+{
+    BtnOK->setText(tr("OK"));
+}
