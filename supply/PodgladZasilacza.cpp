@@ -1,5 +1,7 @@
 #include "PodgladZasilacza.h"
 
+#include "OpisZdarzenia.h"
+
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -311,7 +313,7 @@ void TPodgladZasilacza::KoniecTestuEMBER()
     FTestStan = 0;
     for (const auto &k : kody) {
         if (Bit(FPodglad.BladAlarm, k.Bit)) {
-            const QString opis = OpisZdarzenia ? OpisZdarzenia(tzEMBER, k.Kod) : QString::number(k.Kod);
+            const QString opis = OpisZdarzenia ? OpisZdarzenia(tzEMBER, k.Kod) : ::OpisZdarzenia(tzEMBER, k.Kod);
             Ostrzezenie(opis + QStringLiteral("!"), false);
             return;
         }

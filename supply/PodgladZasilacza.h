@@ -137,7 +137,7 @@ public:
     std::function<void()> OnHistoriaPSDostepna;     // queue empty: supply history may be fetched
     std::function<void(const QString &, bool AModalny)> OnInformacja;
     std::function<void(const QString &, bool AModalny)> OnOstrzezenie;
-    // Text of an event code of the EMBER list; the window gives the records' OpisZdarzenia.
+    // Text of an event code of the EMBER list; the records' OpisZdarzenia when not set.
     std::function<QString(TTypZasilacza, quint8)> OpisZdarzenia;
 
 private:
