@@ -1,0 +1,432 @@
+#include "PlikUstawien.h"
+
+#include "LiczCrc.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <span>
+
+namespace Ustawienia {
+
+namespace {
+
+// Field access at fixed offsets. The offsets are constants of the layout, so a field that does
+// not fit its record is a programming error caught here, not a read past the buffer.
+template <std::size_t N>
+void Zapisz8(std::array<quint8, N> &R, int AOff, quint8 AV)
+{
+    R.at(std::size_t(AOff)) = AV;
+}
+
+template <std::size_t N>
+void Zapisz16(std::array<quint8, N> &R, int AOff, quint16 AV)
+{
+    R.at(std::size_t(AOff)) = quint8(AV);
+    R.at(std::size_t(AOff) + 1) = quint8(AV >> 8);
+}
+
+template <std::size_t N>
+void Zapisz32(std::array<quint8, N> &R, int AOff, quint32 AV)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        R.at(std::size_t(AOff) + i) = quint8(AV >> (8 * i));
+}
+
+template <std::size_t N>
+quint8 Czytaj8(const std::array<quint8, N> &R, int AOff)
+{
+    return R.at(std::size_t(AOff));
+}
+
+template <std::size_t N>
+quint16 Czytaj16(const std::array<quint8, N> &R, int AOff)
+{
+    return quint16(R.at(std::size_t(AOff)) | (R.at(std::size_t(AOff) + 1) << 8));
+}
+
+template <std::size_t N>
+quint32 Czytaj32(const std::array<quint8, N> &R, int AOff)
+{
+    quint32 v = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        v |= quint32(R.at(std::size_t(AOff) + i)) << (8 * i);
+    return v;
+}
+
+// A length byte, then ACapacity character bytes; the bytes past the length are written as 0.
+template <std::size_t N>
+void ZapiszTekst(std::array<quint8, N> &R, int AOff, int ACapacity, const QString &ATekst,
+                 TStronaKodowa AStrona)
+{
+    const QByteArray b = KodujTekst(ATekst, AStrona).left(ACapacity);
+    Zapisz8(R, AOff, quint8(b.size()));
+    for (int i = 0; i < ACapacity; ++i)
+        Zapisz8(R, AOff + 1 + i, i < b.size() ? quint8(b[i]) : 0);
+}
+
+// A length byte above the capacity (a foreign or damaged file) is held to the capacity.
+template <std::size_t N>
+QString CzytajTekst(const std::array<quint8, N> &R, int AOff, int ACapacity, TStronaKodowa AStrona)
+{
+    const int dl = std::min<int>(Czytaj8(R, AOff), ACapacity);
+    QByteArray b(dl, Qt::Uninitialized);
+    for (int i = 0; i < dl; ++i)
+        b[i] = char(Czytaj8(R, AOff + 1 + i));
+    return DekodujTekst(b, AStrona);
+}
+
+void ZapiszCrc(TRekord &R)
+{
+    Zapisz16(R, Poz::Crc, CrcRekordu(R));
+}
+
+// Reads exactly N bytes; a short read or a read error is "no record".
+template <std::size_t N>
+bool CzytajRekord(QIODevice &AUrz, std::array<quint8, N> &ARekord)
+{
+    qint64 mam = 0;
+    while (mam < qint64(N)) {
+        const qint64 n = AUrz.read(reinterpret_cast<char *>(ARekord.data()) + mam, qint64(N) - mam);
+        if (n <= 0)
+            return false;
+        mam += n;
+    }
+    return true;
+}
+
+} // namespace
+
+quint16 CrcRekordu(const TRekord &ARekord)
+{
+    return LiczCrc(ARekord.data(), std::size_t(Poz::Crc));
+}
+
+bool CrcPoprawne(const TRekord &ARekord)
+{
+    return Czytaj16(ARekord, Poz::Crc) == CrcRekordu(ARekord);
+}
+
+TRekord ZakodujZasilacz(const TZasilaczUstawien &Z, TStronaKodowa AStrona)
+{
+    TRekord r{};
+    const bool com = Z.TypLacza == KLaczeCom;
+    const bool tcp = Z.TypLacza == KLaczeTcp;
+    const bool wGrupie = !Z.Grupa.isEmpty();
+    Zapisz8(r, Poz::Typ, Z.Typ);
+    ZapiszTekst(r, Poz::Nazwa, KDlugoscNazwy, Z.Nazwa, AStrona);
+    Zapisz8(r, Poz::Adres, Z.Adres);
+    Zapisz32(r, Poz::PodgladOkres, Z.PodgladOkres);
+    Zapisz8(r, Poz::TypLacza, Z.TypLacza);
+    Zapisz32(r, Poz::Timeout, Z.Timeout);
+    Zapisz32(r, Poz::Pauza, Z.Pauza);
+    Zapisz8(r, Poz::Powtorzenia, Z.Powtorzenia);
+    Zapisz8(r, Poz::Port, tcp ? 0 : Z.Port);
+    Zapisz8(r, Poz::Parity, tcp ? 0 : Z.Parity);
+    Zapisz32(r, Poz::BaudRate, tcp ? KBaudRateTcp : Z.BaudRate);
+    ZapiszTekst(r, Poz::TcpAdres, KDlugoscTcpAdresu, com ? QString() : Z.TcpAdres, AStrona);
+    Zapisz16(r, Poz::TcpPort, com ? KTcpPortSzeregowy : Z.TcpPort);
+    Zapisz16(r, Poz::PortDiag, com ? KPortDiagSzeregowy : Z.PortDiag);
+    Zapisz32(r, Poz::Left, quint32(Z.Left));
+    Zapisz32(r, Poz::Top, quint32(Z.Top));
+    Zapisz32(r, Poz::Height, quint32(Z.Height));
+    Zapisz32(r, Poz::Width, quint32(Z.Width));
+    Zapisz8(r, Poz::Stan, Z.Stan);
+    Zapisz8(r, Poz::Rozwinieta, wGrupie && Z.GrupaRozwinieta ? 1 : 0);
+    ZapiszTekst(r, Poz::Grupa, KDlugoscGrupy, Z.Grupa, AStrona);
+    ZapiszCrc(r);
+    return r;
+}
+
+TRekord ZakodujNaglowek(const TNaglowekUstawien &N)
+{
+    TRekord r{};
+    Zapisz8(r, Poz::Typ, N.Typ);
+    Zapisz16(r, Poz::PortDiag, N.SzerokoscDrzewa);
+    Zapisz32(r, Poz::Left, quint32(N.Left));
+    Zapisz32(r, Poz::Top, quint32(N.Top));
+    Zapisz32(r, Poz::Height, quint32(N.Height));
+    Zapisz32(r, Poz::Width, quint32(N.Width));
+    ZapiszCrc(r);
+    return r;
+}
+
+TZasilaczUstawien DekodujZasilacz(const TRekord &r, TStronaKodowa AStrona)
+{
+    TZasilaczUstawien z;
+    z.Typ = Czytaj8(r, Poz::Typ);
+    z.Nazwa = CzytajTekst(r, Poz::Nazwa, KDlugoscNazwy, AStrona);
+    z.Adres = Czytaj8(r, Poz::Adres);
+    z.PodgladOkres = Czytaj32(r, Poz::PodgladOkres);
+    z.TypLacza = Czytaj8(r, Poz::TypLacza);
+    z.Timeout = Czytaj32(r, Poz::Timeout);
+    z.Pauza = Czytaj32(r, Poz::Pauza);
+    z.Powtorzenia = Czytaj8(r, Poz::Powtorzenia);
+    z.Port = Czytaj8(r, Poz::Port);
+    z.Parity = Czytaj8(r, Poz::Parity);
+    z.BaudRate = Czytaj32(r, Poz::BaudRate);
+    z.TcpAdres = CzytajTekst(r, Poz::TcpAdres, KDlugoscTcpAdresu, AStrona);
+    z.TcpPort = Czytaj16(r, Poz::TcpPort);
+    z.PortDiag = Czytaj16(r, Poz::PortDiag);
+    z.Left = qint32(Czytaj32(r, Poz::Left));
+    z.Top = qint32(Czytaj32(r, Poz::Top));
+    z.Height = qint32(Czytaj32(r, Poz::Height));
+    z.Width = qint32(Czytaj32(r, Poz::Width));
+    z.Stan = Czytaj8(r, Poz::Stan);
+    z.GrupaRozwinieta = Czytaj8(r, Poz::Rozwinieta) != 0;
+    z.Grupa = CzytajTekst(r, Poz::Grupa, KDlugoscGrupy, AStrona);
+    return z;
+}
+
+TNaglowekUstawien DekodujNaglowek(const TRekord &r)
+{
+    TNaglowekUstawien n;
+    n.Typ = Czytaj8(r, Poz::Typ);
+    n.SzerokoscDrzewa = Czytaj16(r, Poz::PortDiag);
+    n.Left = qint32(Czytaj32(r, Poz::Left));
+    n.Top = qint32(Czytaj32(r, Poz::Top));
+    n.Height = qint32(Czytaj32(r, Poz::Height));
+    n.Width = qint32(Czytaj32(r, Poz::Width));
+    return n;
+}
+
+TZasilaczUstawien DekodujStaryZasilacz(const std::array<quint8, KRozmiarStaregoRekordu> &r,
+                                       TStronaKodowa AStrona)
+{
+    TZasilaczUstawien z;
+    z.Typ = Czytaj8(r, PozStara::Typ);
+    z.Nazwa = CzytajTekst(r, PozStara::Nazwa, KDlugoscNazwy, AStrona);
+    z.Adres = Czytaj8(r, PozStara::Adres);
+    z.PodgladOkres = Czytaj32(r, PozStara::PodgladOkres);
+    z.TypLacza = Czytaj8(r, PozStara::TypLacza);
+    z.Timeout = Czytaj32(r, PozStara::Timeout);
+    z.Pauza = Czytaj32(r, PozStara::Pauza);
+    z.Powtorzenia = Czytaj8(r, PozStara::Powtorzenia);
+    z.Port = Czytaj8(r, PozStara::Port);
+    z.Parity = Czytaj8(r, PozStara::Parity);
+    z.BaudRate = Czytaj32(r, PozStara::BaudRate);
+    z.TcpAdres = CzytajTekst(r, PozStara::TcpAdres, KDlugoscTcpAdresu, AStrona);
+    z.TcpPort = Czytaj16(r, PozStara::TcpPort);
+    z.PortDiag = Czytaj16(r, PozStara::PortDiag);
+    z.Left = qint32(Czytaj32(r, PozStara::Left));
+    z.Top = qint32(Czytaj32(r, PozStara::Top));
+    z.Height = qint32(Czytaj32(r, PozStara::Height));
+    z.Width = qint32(Czytaj32(r, PozStara::Width));
+    // The old records place every supply at the top level and keep no window state.
+    z.Typ = 0;
+    z.Stan = soNormalny;
+    z.GrupaRozwinieta = false;
+    z.Grupa.clear();
+    return z;
+}
+
+QVector<TZasilaczUstawien> RekordyZDrzewa(const QVector<TWezelDrzewa> &ADrzewo)
+{
+    QVector<TZasilaczUstawien> wynik;
+    const auto dodaj = [&](const TWezelDrzewa &w, const QString &grupa, bool rozwinieta) {
+        if (w.Grupa || !w.Widoczny)
+            return;
+        TZasilaczUstawien z = w.Zasilacz;
+        z.Typ = KTypZasilacza;
+        z.Grupa = grupa;
+        z.GrupaRozwinieta = !grupa.isEmpty() && rozwinieta;
+        wynik.append(z);
+    };
+    for (const TWezelDrzewa &w : ADrzewo) {
+        if (w.Grupa) {
+            const QString grupa = w.Nazwa.left(KDlugoscGrupy);
+            for (const TWezelDrzewa &d : w.Dzieci)
+                dodaj(d, grupa, w.Rozwiniety);
+        } else {
+            dodaj(w, QString(), false);
+        }
+    }
+    return wynik;
+}
+
+TWynikZapisu ZapiszUstawienia(const QString &APlik, const TNaglowekUstawien &ANaglowek,
+                              const QVector<TZasilaczUstawien> &AZasilacze, TStronaKodowa AStrona)
+{
+    TWynikZapisu wynik;
+    QSaveFile plik(APlik);
+    // Unbuffered, so that every short write is seen here: a buffered flush that hits a full disk
+    // after part of the data went out reports no error, and the cut file would be committed.
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        wynik.Blad = plik.errorString();
+        return wynik;
+    }
+    const auto blad = [&](int AErrno) {
+        wynik.Blad = plik.error() != QFileDevice::NoError ? plik.errorString() : qt_error_string(AErrno);
+        plik.cancelWriting();
+        return wynik;
+    };
+    qint64 razem = 0;
+    const auto pisz = [&](const TRekord &r) {
+        errno = 0;
+        const qint64 n = plik.write(reinterpret_cast<const char *>(r.data()), qint64(r.size()));
+        if (n > 0)
+            razem += n;
+        return n == qint64(r.size());
+    };
+    if (!pisz(ZakodujNaglowek(ANaglowek)))
+        return blad(errno);
+    for (const TZasilaczUstawien &z : AZasilacze) {
+        if (!pisz(ZakodujZasilacz(z, AStrona)))
+            return blad(errno);
+    }
+    if (plik.size() != razem)
+        return blad(EIO);
+    if (!plik.commit()) {
+        wynik.Blad = plik.errorString();
+        return wynik;
+    }
+    wynik.Ok = true;
+    return wynik;
+}
+
+namespace {
+
+TWczytaneUstawienia Wczytaj(QIODevice &AUrz, TStronaKodowa AStrona)
+{
+    TWczytaneUstawienia w;
+    w.Otwarty = true;
+    TRekord r{};
+    int indeks = 0;
+    while (CzytajRekord(AUrz, r)) {
+        if (indeks == 0) {
+            if (Czytaj8(r, Poz::Typ) == 0) {
+                w.StaryFormat = true;
+                break;
+            }
+            if (Czytaj8(r, Poz::Typ) & 0x80) {
+                if (!CrcPoprawne(r)) {
+                    w.Uszkodzony = true;
+                    w.UszkodzonyRekord = 0;
+                    return w;
+                }
+                w.Naglowek = DekodujNaglowek(r);
+                ++indeks;
+                continue;
+            }
+        }
+        if (!CrcPoprawne(r)) {
+            w.Uszkodzony = true;
+            w.UszkodzonyRekord = indeks;
+            return w;
+        }
+        w.Zasilacze.append(DekodujZasilacz(r, AStrona));
+        ++indeks;
+    }
+    if (w.StaryFormat) {
+        if (!AUrz.seek(0))
+            return w;
+        std::array<quint8, KRozmiarStaregoRekordu> s{};
+        while (CzytajRekord(AUrz, s))
+            w.Zasilacze.append(DekodujStaryZasilacz(s, AStrona));
+    }
+    return w;
+}
+
+} // namespace
+
+TWczytaneUstawienia WczytajUstawienia(const QString &APlik, TStronaKodowa AStrona)
+{
+    QFile plik(APlik);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        TWczytaneUstawienia w;
+        w.Blad = plik.errorString();
+        return w;
+    }
+    return Wczytaj(plik, AStrona);
+}
+
+TWczytaneUstawienia WczytajUstawienia(const QByteArray &ADane, TStronaKodowa AStrona)
+{
+    QByteArray kopia = ADane;
+    QBuffer bufor(&kopia);
+    bufor.open(QIODevice::ReadOnly);
+    return Wczytaj(bufor, AStrona);
+}
+
+QVector<TWezelWczytany> DrzewoZRekordow(const QVector<TZasilaczUstawien> &AZasilacze)
+{
+    QVector<TWezelWczytany> drzewo;
+    QString biezacaNazwa;
+    int biezacaGrupa = -1;   // index into drzewo
+    for (int i = 0; i < AZasilacze.size(); ++i) {
+        const TZasilaczUstawien &z = AZasilacze[i];
+        if (z.Typ < KTypZasilacza) {
+            TWezelWczytany w;
+            w.Zasilacz = i;
+            drzewo.append(w);
+            continue;
+        }
+        const QString &g = z.Grupa;
+        if (g != biezacaNazwa && !g.isEmpty()) {
+            TWezelWczytany w;
+            w.Grupa = true;
+            w.Nazwa = g;
+            drzewo.append(w);
+            biezacaGrupa = int(drzewo.size()) - 1;
+        }
+        biezacaNazwa = g;
+        if (g.isEmpty())
+            biezacaGrupa = -1;
+        if (biezacaGrupa >= 0) {
+            drzewo[biezacaGrupa].Zasilacze.append(i);
+            if (z.GrupaRozwinieta)
+                drzewo[biezacaGrupa].Rozwiniety = true;
+        } else {
+            TWezelWczytany w;
+            w.Zasilacz = i;
+            drzewo.append(w);
+        }
+    }
+    return drzewo;
+}
+
+QVector<TKrokLacza> KrokiLaczy(const QVector<TZasilaczUstawien> &AZasilacze,
+                               const std::function<bool(const TKluczLacza &)> &ALaczeIstnieje)
+{
+    QVector<TKrokLacza> kroki;
+    QVector<TKluczLacza> utworzone;
+    for (int i = 0; i < AZasilacze.size(); ++i) {
+        const TZasilaczUstawien &z = AZasilacze[i];
+        if (z.TypLacza != KLaczeCom && z.TypLacza != KLaczeTcp)
+            continue;
+        TKrokLacza k;
+        k.Zasilacz = i;
+        k.Klucz.Tcp = z.TypLacza == KLaczeTcp;
+        if (k.Klucz.Tcp) {
+            k.Klucz.TcpAdres = z.TcpAdres;
+            k.Klucz.TcpPort = z.TcpPort;
+        } else {
+            k.Klucz.Port = z.Port;
+        }
+        const bool jest = utworzone.contains(k.Klucz) || (ALaczeIstnieje && ALaczeIstnieje(k.Klucz));
+        if (!jest) {
+            TKrokLacza u = k;
+            u.Rodzaj = k.Klucz.Tcp ? TKrokLacza::krUtworzTcp : TKrokLacza::krUtworzCom;
+            u.Parity = z.Parity;
+            u.BaudRate = z.BaudRate;
+            u.PortDiag = z.PortDiag;
+            u.Timeout = z.Timeout;
+            kroki.append(u);
+            utworzone.append(k.Klucz);
+        }
+        TKrokLacza s = k;
+        s.Rodzaj = TKrokLacza::krUstaw;
+        s.Pauza = z.Pauza;
+        s.Powtorzenia = z.Powtorzenia;
+        kroki.append(s);
+        TKrokLacza p = k;
+        p.Rodzaj = TKrokLacza::krPodlacz;
+        kroki.append(p);
+    }
+    return kroki;
+}
+
+} // namespace Ustawienia
