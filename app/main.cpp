@@ -1,12 +1,25 @@
+#include "FormProgramMM.h"
+#include "Wersja.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Vantrel"));
-    w.resize(1024, 700);
-    w.show();
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QCoreApplication::setApplicationVersion(WersjaProgramu());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Supervision of buffered DC power supplies over Modbus RTU."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption demo(QStringLiteral("demo"),
+                                  QStringLiteral("Start the built-in simulated fleet and open its workspace."));
+    parser.addOption(demo);
+    parser.process(app);
+
+    TFormProgramMM okno;
+    okno.show();
     return app.exec();
 }

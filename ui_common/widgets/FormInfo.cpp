@@ -1,6 +1,5 @@
 #include "FormInfo.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -34,28 +33,15 @@ TFormInfo::TFormInfo(QWidget *AOwner)
     uklad->setContentsMargins(6, 6, 6, 6);
     uklad->addWidget(LbTekst);
 
-    BtnOK = new QPushButton(this);
+    // The same in every language, like the platform's own OK buttons.
+    BtnOK = new QPushButton(QStringLiteral("OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
     BtnOK->setGeometry(258 - 66 - 8, 121 - 25 - 5, 66, 25);
     BtnOK->setDefault(true);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
-
-    Przetlumacz();
 }
 
 void TFormInfo::UstawTekst(const QString &ATekst)
 {
     LbTekst->setText(ATekst);
-}
-
-void TFormInfo::changeEvent(QEvent *AEvent)
-{
-    if (AEvent->type() == QEvent::LanguageChange)
-        Przetlumacz();
-    QDialog::changeEvent(AEvent);
-}
-
-void TFormInfo::Przetlumacz()
-{
-    BtnOK->setText(tr("OK"));
 }

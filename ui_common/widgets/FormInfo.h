@@ -18,10 +18,4 @@ public:
     QPushButton *BtnOK;
 
     void UstawTekst(const QString &ATekst);
-
-protected:
-    void changeEvent(QEvent *AEvent) override;
-
-private:
-    void Przetlumacz();
 };

@@ -1,0 +1,74 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO" sourcelanguage="pl_PL">
+<context>
+    <name>TFormProgramMM</name>
+    <message>
+        <source>Zasilacze</source>
+        <translation>Strømforsyninger</translation>
+    </message>
+    <message>
+        <source>Nowy zasilacz</source>
+        <translation>Ny strømforsyning</translation>
+    </message>
+    <message>
+        <source>Wczytaj ustawienia</source>
+        <translation>Åpne innstillinger</translation>
+    </message>
+    <message>
+        <source>Zapisz ustawienia</source>
+        <translation>Lagre innstillinger</translation>
+    </message>
+    <message>
+        <source>Wyjście</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Okna</source>
+        <translation>Vinduer</translation>
+    </message>
+    <message>
+        <source>Poziomo</source>
+        <translation>Ordne vannrett</translation>
+    </message>
+    <message>
+        <source>Pionowo</source>
+        <translation>Ordne loddrett</translation>
+    </message>
+    <message>
+        <source>Wyrównaj</source>
+        <translation>Juster</translation>
+    </message>
+    <message>
+        <source>Język</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hjelp</translation>
+    </message>
+    <message>
+        <source>Lista awarii GARNET</source>
+        <translation>Feilliste GARNET</translation>
+    </message>
+    <message>
+        <source>Lista zdarzeń EN54</source>
+        <translation>Hendelsesliste EN54</translation>
+    </message>
+    <message>
+        <source>O programie...</source>
+        <translation>Om programmet...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>O programie</source>
+        <translation>Om programmet</translation>
+    </message>
+    <message>
+        <source>wersja</source>
+        <translation>versjon</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,74 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="pl_PL">
+<context>
+    <name>TFormProgramMM</name>
+    <message>
+        <source>Zasilacze</source>
+        <translation>Voedingen</translation>
+    </message>
+    <message>
+        <source>Nowy zasilacz</source>
+        <translation>Nieuwe voeding</translation>
+    </message>
+    <message>
+        <source>Wczytaj ustawienia</source>
+        <translation>Instellingen openen</translation>
+    </message>
+    <message>
+        <source>Zapisz ustawienia</source>
+        <translation>Instellingen opslaan</translation>
+    </message>
+    <message>
+        <source>Wyjście</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Okna</source>
+        <translation>Vensters</translation>
+    </message>
+    <message>
+        <source>Poziomo</source>
+        <translation>Horizontaal naast elkaar</translation>
+    </message>
+    <message>
+        <source>Pionowo</source>
+        <translation>Verticaal naast elkaar</translation>
+    </message>
+    <message>
+        <source>Wyrównaj</source>
+        <translation>Uitlijnen</translation>
+    </message>
+    <message>
+        <source>Język</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Lista awarii GARNET</source>
+        <translation>Storingslijst GARNET</translation>
+    </message>
+    <message>
+        <source>Lista zdarzeń EN54</source>
+        <translation>Gebeurtenissenlijst EN54</translation>
+    </message>
+    <message>
+        <source>O programie...</source>
+        <translation>Over het programma...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>O programie</source>
+        <translation>Over het programma</translation>
+    </message>
+    <message>
+        <source>wersja</source>
+        <translation>versie</translation>
+    </message>
+</context>
+</TS>

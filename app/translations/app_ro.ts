@@ -1,0 +1,74 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO" sourcelanguage="pl_PL">
+<context>
+    <name>TFormProgramMM</name>
+    <message>
+        <source>Zasilacze</source>
+        <translation>Surse de alimentare</translation>
+    </message>
+    <message>
+        <source>Nowy zasilacz</source>
+        <translation>Sursă nouă</translation>
+    </message>
+    <message>
+        <source>Wczytaj ustawienia</source>
+        <translation>Deschide setările</translation>
+    </message>
+    <message>
+        <source>Zapisz ustawienia</source>
+        <translation>Salvează setările</translation>
+    </message>
+    <message>
+        <source>Wyjście</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Okna</source>
+        <translation>Ferestre</translation>
+    </message>
+    <message>
+        <source>Poziomo</source>
+        <translation>Aranjare orizontală</translation>
+    </message>
+    <message>
+        <source>Pionowo</source>
+        <translation>Aranjare verticală</translation>
+    </message>
+    <message>
+        <source>Wyrównaj</source>
+        <translation>Aliniere</translation>
+    </message>
+    <message>
+        <source>Język</source>
+        <translation>Limbă</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Lista awarii GARNET</source>
+        <translation>Lista defectelor GARNET</translation>
+    </message>
+    <message>
+        <source>Lista zdarzeń EN54</source>
+        <translation>Lista evenimentelor EN54</translation>
+    </message>
+    <message>
+        <source>O programie...</source>
+        <translation>Despre program...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>O programie</source>
+        <translation>Despre program</translation>
+    </message>
+    <message>
+        <source>wersja</source>
+        <translation>versiunea</translation>
+    </message>
+</context>
+</TS>

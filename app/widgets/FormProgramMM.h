@@ -1,0 +1,113 @@
+#pragma once
+// The program's main window: the workspace tree on the left, the supply windows in the
+// workspace area, the main menu, the preferences and the language switch.
+#include "Preferencje.h"
+
+#include <QList>
+#include <QLocale>
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QMdiArea;
+class QMenu;
+class QSplitter;
+class QTimer;
+class QTreeWidget;
+class TFormAbout;
+class TFormListaZdarzen;
+class TMbLacze;
+class TMbMaster;
+class TZasilaczOkno;
+
+class TFormProgramMM : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // APlikIni: the preferences file; empty for the usual place (TPreferencje::SciezkaIni).
+    explicit TFormProgramMM(const QString &APlikIni = QString(), QWidget *AParent = nullptr);
+    ~TFormProgramMM() override;
+
+    // Window parts.
+    QFrame *PanelPodDrzewo = nullptr;
+    QTreeWidget *Drzewo = nullptr;
+    QSplitter *Splitter = nullptr;
+    QMdiArea *ObszarOkien = nullptr;
+    QTimer *TimerGlowny = nullptr;
+    TFormAbout *FormAbout = nullptr;
+    // The event-list window, created hidden at start and shown by MiListaGARNETClick /
+    // MiListaEMBERClick (see PokazListeZdarzen).
+    TFormListaZdarzen *FormListaZdarzen = nullptr;
+
+    // Main menu.
+    QMenu *MiZasilacze = nullptr;
+    QAction *MiZasilaczNowy = nullptr;
+    QAction *MiZasilaczWczytaj = nullptr;
+    QAction *MiZasilaczZapisz = nullptr;
+    QAction *MiZasilaczWyjscie = nullptr;
+    QMenu *MiOkna = nullptr;
+    QAction *MiOknaPoziomo = nullptr;
+    QAction *MiOknaPionowo = nullptr;
+    QAction *MiOknaWyrownaj = nullptr;
+    QMenu *MiJezyk = nullptr;
+    QActionGroup *GrupaJezykow = nullptr;
+    QMenu *MiPomoc = nullptr;
+    QAction *MiListaGARNET = nullptr;
+    QAction *MiListaEMBER = nullptr;
+    QAction *MiAbout = nullptr;
+    // The language item whose tag is ANumer; nullptr outside 1..15.
+    QAction *MiJezykNumer(int ANumer) const;
+
+    // Every power-supply window; a removed supply leaves a null slot.
+    QList<TZasilaczOkno *> ListaZasilaczy;
+    QString NazwaPlikuUstawien;
+    quint8 JezykAktywny = 0;
+
+    TMbMaster *Master() const { return FMaster; }
+    // Handed to the master whenever a link is created; the master frees a dead link itself.
+    void OnKoniecLacza(TMbLacze *ALacze);
+
+    QString PlikIni() const { return FPlikIni; }
+    // Used to place dialogs over supply windows.
+    int SzerokoscPaneluDrzewa() const;
+    int SzerokoscSplittera() const;
+    // True when a supply window reports trouble.
+    bool JestAwaria() const;
+
+    void MiJezykClick(QAction *ASender);
+    void MiZasilaczNowyClick();
+    void MiZasilaczWczytajClick();
+    void MiZasilaczZapiszClick();
+    void MiOknaPoziomoClick();
+    void MiOknaPionowoClick();
+    void MiOknaWyrownajClick();
+    void MiListaGARNETClick();
+    void MiListaEMBERClick();
+    void MiPomocClick();
+    void TimerGlownyTimer();
+
+protected:
+    // The system's language; tests stand in their own.
+    virtual QLocale::Language JezykSystemu() const;
+    // Starts (AMigaj) the taskbar flashing, or lets it lapse; tests observe it here.
+    virtual void MigajPaskiem(bool AMigaj);
+    // Loads a workspace settings file. At start, failures stay silent.
+    virtual void WczytajUstawienia(const QString &APlik);
+    // Shows the event list of family ARodzina (1 GARNET, 2 EN54) captioned like ASender.
+    virtual void PokazListeZdarzen(int ARodzina, QAction *ASender);
+
+    void showEvent(QShowEvent *AEvent) override;
+    void closeEvent(QCloseEvent *AEvent) override;
+    void changeEvent(QEvent *AEvent) override;
+
+private:
+    void UtworzMenu();
+    void Przetlumacz();
+    void FormStorRestorePlacement();
+    void WczytajOstatnieUstawienia();
+
+    QString FPlikIni;
+    TMbMaster *FMaster = nullptr;
+    bool FPokazany = false;
+};
