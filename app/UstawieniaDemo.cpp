@@ -4,39 +4,48 @@ namespace Ustawienia {
 
 namespace {
 
-// Windows in a 3 × 2 grid of 360 × 300 in the workspace area.
-TZasilaczUstawien Zasilacz(const TDemo &ADemo, int AIndeks)
+struct TDemoZasilacz
+{
+    quint8 Adres;
+    const char16_t *Nazwa;
+};
+
+TZasilaczUstawien Tcp(quint16 APort, const TDemoZasilacz &AZ)
 {
     TZasilaczUstawien z;
-    const quint8 adres = ADemo.Adresy.value(AIndeks, quint8(AIndeks + 1));
-    z.Nazwa = QStringLiteral("Zasilacz %1").arg(adres);
-    z.Adres = adres;
+    z.Nazwa = QString::fromUtf16(AZ.Nazwa);
+    z.Adres = AZ.Adres;
     z.PodgladOkres = 1000;
+    z.TypLacza = KLaczeTcp;
     z.Timeout = 300;
     z.Pauza = 0;
     z.Powtorzenia = 3;
-    const bool com = ADemo.PortCom && AIndeks >= int(ADemo.Adresy.size()) - 2;
-    if (com) {
-        z.TypLacza = KLaczeCom;
-        z.Port = *ADemo.PortCom;
-        z.Parity = 2;
-        z.BaudRate = 19200;
-    } else {
-        z.TypLacza = KLaczeTcp;
-        z.TcpAdres = QStringLiteral("127.0.0.1");
-        z.TcpPort = ADemo.TcpPort;
-        z.PortDiag = KPortDiagSzeregowy;
-    }
-    z.Left = (AIndeks % 3) * 360;
-    z.Top = (AIndeks / 3) * 300;
-    z.Width = 360;
-    z.Height = 300;
-    z.Stan = soNormalny;
+    z.TcpAdres = QStringLiteral("127.0.0.1");
+    z.TcpPort = APort;
+    z.PortDiag = KPortDiagSzeregowy;
     return z;
 }
 
-TWezelDrzewa Lisc(const TZasilaczUstawien &AZ)
+TZasilaczUstawien Com(const TDemo &ADemo, const TDemoZasilacz &AZ)
 {
+    TZasilaczUstawien z = Tcp(0, AZ);
+    z.TypLacza = KLaczeCom;
+    z.TcpAdres.clear();
+    z.Port = ADemo.PortCom.value_or(0);
+    z.Parity = 0;
+    z.BaudRate = ADemo.BaudRate;
+    z.Timeout = 400;
+    return z;
+}
+
+TWezelDrzewa Lisc(TZasilaczUstawien AZ, int &ANumer)
+{
+    // Cascaded so that every caption stays in sight.
+    AZ.Left = 24 * (ANumer % 12) + 360 * (ANumer / 12);
+    AZ.Top = 24 * (ANumer % 12);
+    AZ.Width = 520;
+    AZ.Height = 420;
+    ++ANumer;
     TWezelDrzewa w;
     w.Zasilacz = AZ;
     return w;
@@ -46,36 +55,41 @@ TWezelDrzewa Lisc(const TZasilaczUstawien &AZ)
 
 QVector<TWezelDrzewa> DrzewoDemo(const TDemo &ADemo)
 {
-    QVector<TWezelDrzewa> drzewo;
+    int numer = 0;
     TWezelDrzewa a;
     a.Grupa = true;
     a.Nazwa = QStringLiteral("Rozdzielnia A");
     a.Rozwiniety = true;
-    TWezelDrzewa b = a;
+    for (const TDemoZasilacz &z : {TDemoZasilacz{1, u"GARNET 27,6 V / 5 A"},
+                                   TDemoZasilacz{2, u"EMBER sterowanie wyjść"},
+                                   TDemoZasilacz{3, u"EMBERa 27,6 V / 5 A"}})
+        a.Dzieci.append(Lisc(Tcp(ADemo.TcpPortA, z), numer));
+
+    TWezelDrzewa b;
+    b.Grupa = true;
     b.Nazwa = QStringLiteral("Rozdzielnia B");
-    const int n = int(ADemo.Adresy.size());
-    for (int i = 0; i < n; ++i) {
-        // Two supplies in each group, the rest at the top level.
-        if (i < 2)
-            a.Dzieci.append(Lisc(Zasilacz(ADemo, i)));
-        else if (i < 4)
-            b.Dzieci.append(Lisc(Zasilacz(ADemo, i)));
+    b.Rozwiniety = true;
+    for (const TDemoZasilacz &z : {TDemoZasilacz{1, u"GARNET 13,8 V / 2 A"}, TDemoZasilacz{4, u"QUILL"},
+                                   TDemoZasilacz{5, u"TAVOR 48 V"}})
+        b.Dzieci.append(Lisc(Tcp(ADemo.TcpPortB, z), numer));
+
+    QVector<TWezelDrzewa> drzewo{a, b};
+    drzewo.append(Lisc(Tcp(ADemo.TcpPortB, {6, u"BRISK na akumulatorze"}), numer));
+    if (ADemo.PortCom) {
+        drzewo.append(Lisc(Com(ADemo, {1, u"EMBER 48 V (RS-485)"}), numer));
+        drzewo.append(Lisc(Com(ADemo, {2, u"GARNET 27,6 V / 10 A (RS-485)"}), numer));
     }
-    drzewo.append(a);
-    drzewo.append(b);
-    for (int i = 4; i < n; ++i)
-        drzewo.append(Lisc(Zasilacz(ADemo, i)));
     return drzewo;
 }
 
 TNaglowekUstawien NaglowekDemo()
 {
     TNaglowekUstawien n;
-    n.SzerokoscDrzewa = 180;
+    n.SzerokoscDrzewa = 200;
     n.Left = 40;
     n.Top = 40;
     n.Width = 1280;
-    n.Height = 760;
+    n.Height = 800;
     return n;
 }
 
@@ -84,11 +98,12 @@ TWynikZapisu ZapiszDemo(const QString &APlik, const TDemo &ADemo, TStronaKodowa 
     return ZapiszUstawienia(APlik, NaglowekDemo(), RekordyZDrzewa(DrzewoDemo(ADemo)), AStrona);
 }
 
-TWynikZapisu ZapiszDemo(const QString &APlik, quint16 ATcpPort)
+TWynikZapisu ZapiszDemo(const QString &APlik, quint16 ATcpPort, TStronaKodowa AStrona)
 {
     TDemo d;
-    d.TcpPort = ATcpPort;
-    return ZapiszDemo(APlik, d);
+    d.TcpPortA = ATcpPort;
+    d.TcpPortB = quint16(ATcpPort + 1);
+    return ZapiszDemo(APlik, d, AStrona);
 }
 
 } // namespace Ustawienia

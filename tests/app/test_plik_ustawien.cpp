@@ -3,9 +3,11 @@
 #include "PlikUstawien.h"
 #include "StronaKodowa.h"
 #include "UstawieniaDemo.h"
+#include "SymTypy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -805,43 +807,68 @@ TEST(PlikUstawien, SaveToAPlaceThatCannotHoldTheFile)
 
 // ---- The demo workspace ----
 
-TEST(UstawieniaDemo, DemoWorkspaceOnTheLocalConverter)
+TEST(UstawieniaDemo, DemoWorkspaceOnTheLocalConverters)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString plik = dir.filePath(QStringLiteral("demo.vtl"));
-    ASSERT_TRUE(ZapiszDemo(plik, 15020).Ok);
+    ASSERT_TRUE(ZapiszDemo(plik, 15020, TStronaKodowa::cp1250).Ok);
     const TWczytaneUstawienia w = WczytajUstawienia(plik, TStronaKodowa::cp1250);
     ASSERT_FALSE(w.Uszkodzony);
     ASSERT_TRUE(w.Naglowek);
-    ASSERT_EQ(w.Zasilacze.size(), 6);
-    QVector<int> adresy;
+    ASSERT_EQ(w.Zasilacze.size(), 7);
+    QStringList nazwy;
     for (const auto &z : w.Zasilacze) {
-        adresy.append(z.Adres);
         EXPECT_EQ(z.TypLacza, KLaczeTcp);
         EXPECT_EQ(z.TcpAdres, QStringLiteral("127.0.0.1"));
-        EXPECT_EQ(z.TcpPort, 15020);
+        EXPECT_TRUE(z.TcpPort == 15020 || z.TcpPort == 15021) << z.TcpPort;
         EXPECT_GT(z.Width, 0);
+        EXPECT_FALSE(nazwy.contains(z.Nazwa)) << "supply names are unique";
+        nazwy << z.Nazwa;
     }
-    EXPECT_EQ(adresy, (QVector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(w.Zasilacze[1].Nazwa, QStringLiteral("EMBER sterowanie wyjść"));
     const QVector<TWezelWczytany> t = DrzewoZRekordow(w.Zasilacze);
-    ASSERT_EQ(t.size(), 4);
+    ASSERT_EQ(t.size(), 3);
     EXPECT_TRUE(t[0].Grupa);
+    EXPECT_TRUE(t[0].Rozwiniety);
     EXPECT_TRUE(t[1].Grupa);
     EXPECT_FALSE(t[2].Grupa);
     TRejestr rej;
     rej.Wykonaj(KrokiLaczy(w.Zasilacze, rej.Istnieje()));
-    EXPECT_EQ(rej.Utworzone, 1);
+    EXPECT_EQ(rej.Utworzone, 2);
+}
 
-    // With a serial line the last two supplies sit on it.
+TEST(UstawieniaDemo, MatchesTheSimulatorsDefaultFleet)
+{
+    // Every supply of the demo workspace is one the simulator serves on that line, and every
+    // device of the simulator's fleet has its supply in the workspace.
     TDemo d;
-    d.TcpPort = 15020;
-    d.PortCom = 9;
-    ASSERT_TRUE(ZapiszDemo(plik, d).Ok);
-    const TWczytaneUstawienia s = WczytajUstawienia(plik, TStronaKodowa::cp1250);
-    ASSERT_EQ(s.Zasilacze.size(), 6);
-    EXPECT_EQ(s.Zasilacze[4].TypLacza, KLaczeCom);
-    EXPECT_EQ(s.Zasilacze[4].Port, 9);
-    EXPECT_EQ(s.Zasilacze[5].TypLacza, KLaczeCom);
-    EXPECT_EQ(s.Zasilacze[3].TypLacza, KLaczeTcp);
+    d.PortCom = 7;
+    const QVector<TZasilaczUstawien> rek = RekordyZDrzewa(DrzewoDemo(d));
+    const TSymKonfig flota = TSymKonfig::Demo();
+    const auto liniaRekordu = [&](const TZasilaczUstawien &z) -> const TSymLiniaKonfig * {
+        for (const TSymLiniaKonfig &l : flota.Linie) {
+            if (z.TypLacza == KLaczeTcp && l.TcpPort == int(z.TcpPort))
+                return &l;
+            if (z.TypLacza == KLaczeCom && l.Pty && l.TcpPort < 0)
+                return &l;
+        }
+        return nullptr;
+    };
+    QSet<QPair<QString, int>> wWorkspace;
+    for (const TZasilaczUstawien &z : rek) {
+        const TSymLiniaKonfig *l = liniaRekordu(z);
+        ASSERT_NE(l, nullptr) << z.Nazwa.toStdString();
+        bool jest = false;
+        for (const auto &u : l->Zasilacze)
+            jest = jest || u.Adres == z.Adres;
+        EXPECT_TRUE(jest) << z.Nazwa.toStdString() << " at " << int(z.Adres) << " on " << l->Nazwa.toStdString();
+        if (z.TypLacza == KLaczeCom) {
+            EXPECT_EQ(int(z.BaudRate), l->Baud);
+        }
+        wWorkspace.insert({l->Nazwa, z.Adres});
+    }
+    for (const TSymLiniaKonfig &l : flota.Linie)
+        for (const auto &u : l.Zasilacze)
+            EXPECT_TRUE(wWorkspace.contains({l.Nazwa, u.Adres})) << l.Nazwa.toStdString() << ":" << u.Adres;
 }
