@@ -227,7 +227,8 @@ void TSymZasilacz::KrokJeden(double dt)
     }
 
     // FLASH formatting
-    if (FFormatOd >= 0 && t - FFormatOd >= FK.FormatCzasS + 2.0) {
+    if (FFormatOd >= 0 && t - FFormatOd >= FK.FormatCzasS + std::clamp(FK.FormatCzasS, 0.2, 2.0)) {
+        // "complete" stays readable for a moment, then the panel is idle with its result
         FFormatOd = -1;
         FFormatWynik = FFormatWynikAkt;
         FNastRej = (std::floor(FSek / Okres) + 1) * Okres;
@@ -655,8 +656,8 @@ void TSymZasilacz::GenerujHistorie()
         for (int i = ile - 1; i >= 0; --i) {
             czasy[i] = std::floor(t);
             t -= 600.0 + u01(FLos) * 4.0 * 3600.0;
-            if (i == 1)
-                t -= 600.0 * 3600.0; // an entry older than 540 hours
+            if (i == ile - FK.HistoriaPs + 1)
+                t -= 600.0 * 3600.0; // the oldest supply-side entry lies beyond 540 hours
         }
     }
     QVector<THist> zd;
