@@ -1,0 +1,19 @@
+#pragma once
+// Connecting the supplies of a loaded settings file through the master: the first record of a
+// link creates it, every record sets the link's pause and retries, then the device is attached.
+#include "PlikUstawien.h"
+
+#include "Modbus.h"
+
+class TMbMaster;
+class TMbUrzadzenie;
+class TMbLacze;
+
+namespace Ustawienia {
+
+// The device's link afterwards, or none for a record of an unknown link type (the supply then
+// has no link) or when attaching failed.
+TMbLacze *PolaczZasilacz(TMbMaster &AMaster, TMbUrzadzenie *AUrzadzenie, const TZasilaczUstawien &AZasilacz,
+                         const TMbLaczeEvent &AOnKoniec);
+
+} // namespace Ustawienia
