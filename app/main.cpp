@@ -1,3 +1,4 @@
+#include "FormAbout.h"
 #include "FormProgramMM.h"
 #include "Wersja.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationVersion(WersjaProgramu());
+    QApplication::setWindowIcon(TObrazekAbout::Ikona());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Supervision of buffered DC power supplies over Modbus RTU."));
@@ -20,6 +22,7 @@ int main(int argc, char **argv)
     parser.process(app);
 
     TFormProgramMM okno;
+    okno.Demo = parser.isSet(demo);
     okno.show();
     return app.exec();
 }

@@ -84,6 +84,34 @@ QPixmap TObrazekAbout::Rysuj(const QSize &ARozmiar, qreal ASkala)
     return obraz;
 }
 
+QIcon TObrazekAbout::Ikona()
+{
+    QIcon ikona;
+    for (int bok : {16, 24, 32, 48, 64, 128}) {
+        QPixmap obraz(bok, bok);
+        obraz.fill(Qt::transparent);
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal k = bok / 32.0;
+        p.scale(k, k);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1d, 0x4e, 0x6e));
+        p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+        p.setPen(QPen(QColor(0xe8, 0xee, 0xf2), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(5, 9, 19, 14), 2, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xe8, 0xee, 0xf2));
+        p.drawRect(QRectF(24, 13, 3, 6));
+        p.setBrush(QColor(0x5c, 0xd6, 0x7a));
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(7.5 + i * 5, 11.5, 3.5, 9));
+        p.end();
+        ikona.addPixmap(obraz);
+    }
+    return ikona;
+}
+
 void TObrazekAbout::mouseReleaseEvent(QMouseEvent *AEvent)
 {
     if (AEvent->button() == Qt::LeftButton && rect().contains(AEvent->position().toPoint()))

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QUrl>
 
@@ -13,6 +14,8 @@ public:
     explicit TObrazekAbout(QWidget *AParent = nullptr);
     // Drawn here rather than shipped, so it scales with the screen's pixel ratio.
     static QPixmap Rysuj(const QSize &ARozmiar, qreal ASkala = 1.0);
+    // The program's window icon: the buffer battery of the picture.
+    static QIcon Ikona();
 
 signals:
     void Klikniety();

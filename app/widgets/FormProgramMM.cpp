@@ -1,6 +1,7 @@
 #include "FormProgramMM.h"
 
 #include "FormAbout.h"
+#include "FormListaZdarzen.h"
 #include "Jezyki.h"
 #include "Modbus.h"
 #include "ZasilaczOkno.h"
@@ -87,6 +88,7 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
 
     // Created hidden now and shown on demand.
     FormAbout = new TFormAbout(this);
+    FormListaZdarzen = new TFormListaZdarzen(this);
 }
 
 TFormProgramMM::~TFormProgramMM() = default;
@@ -200,8 +202,15 @@ void TFormProgramMM::showEvent(QShowEvent *AEvent)
     FPokazany = true;
     FormStorRestorePlacement();
     // After the window is up, so that a message about a damaged file has a window to sit on.
-    if (!NazwaPlikuUstawien.isEmpty())
+    if (Demo)
+        QTimer::singleShot(0, this, &TFormProgramMM::UruchomDemo);
+    else if (!NazwaPlikuUstawien.isEmpty())
         QTimer::singleShot(0, this, &TFormProgramMM::WczytajOstatnieUstawienia);
+}
+
+void TFormProgramMM::UruchomDemo()
+{
+    // The embedded simulator and the demo workspace plug in here.
 }
 
 void TFormProgramMM::FormStorRestorePlacement()
@@ -252,6 +261,7 @@ void TFormProgramMM::MiJezykClick(QAction *ASender)
     const int numer = ASender ? ASender->data().toInt() : 0;
     if (!JezykPoprawny(numer))
         return;
+    ASender->setChecked(true);
     JezykAktywny = static_cast<quint8>(numer);
     TJezyki::Instancja().UstawAktywny(numer);
     QSettings ini(FPlikIni, QSettings::IniFormat);
@@ -330,9 +340,10 @@ void TFormProgramMM::MiListaEMBERClick()
 
 void TFormProgramMM::PokazListeZdarzen(int ARodzina, QAction *ASender)
 {
-    Q_UNUSED(ARodzina);
-    Q_UNUSED(ASender);
-    // The event-list window (FormListaZdarzen) is built and shown here.
+    if (ARodzina == TFormListaZdarzen::lsGARNET)
+        FormListaZdarzen->MiListaGARNETClick(ASender);
+    else
+        FormListaZdarzen->MiListaEMBERClick(ASender);
 }
 
 void TFormProgramMM::MiPomocClick()

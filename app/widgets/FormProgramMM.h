@@ -68,6 +68,9 @@ public:
     // Handed to the master whenever a link is created; the master frees a dead link itself.
     void OnKoniecLacza(TMbLacze *ALacze);
 
+    // Set by --demo before the first show: the embedded simulator and its workspace.
+    bool Demo = false;
+
     QString PlikIni() const { return FPlikIni; }
     // Used to place dialogs over supply windows.
     int SzerokoscPaneluDrzewa() const;
@@ -96,6 +99,8 @@ protected:
     virtual void WczytajUstawienia(const QString &APlik);
     // Shows the event list of family ARodzina (1 GARNET, 2 EN54) captioned like ASender.
     virtual void PokazListeZdarzen(int ARodzina, QAction *ASender);
+    // Starts the embedded simulator and opens the demo workspace (Demo set).
+    virtual void UruchomDemo();
 
     void showEvent(QShowEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;

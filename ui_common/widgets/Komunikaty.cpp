@@ -58,8 +58,9 @@ bool PokazPudelko(QMessageBox::Icon AIkona, const QString &ATekst, QMessageBox::
 {
     Q_UNUSED(ASystemowy);
     QMessageBox box(AIkona, TytulAplikacji(), ATekst, APrzyciski, QApplication::activeWindow());
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowModality(Qt::ApplicationModal);
+    // After the modality, which resets the window flags.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setDefaultButton(ADomyslny);
     return box.exec() == QMessageBox::Yes;
 }
