@@ -1,0 +1,316 @@
+// The live preview against the simulator's supplies, through the real device queue and link
+// thread: only the wire is replaced by handing each frame to the simulated device.
+#include "MbMaster.h"
+#include "PodgladZasilacza.h"
+#include "SymZasilacz.h"
+#include "Zasilacz.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// A link whose far end is a set of simulated supplies, on a device clock the test moves.
+class TSymLacze : public TMbLacze
+{
+public:
+    explicit TSymLacze(TMbMaster *AMaster) : TMbLacze(AMaster, tlMbRtuTcp)
+    {
+        SetTimeOut(200);
+        SetPowtorz(1);
+        Uruchom();
+    }
+    ~TSymLacze() override { ZatrzymajWatek(); }
+
+    TSymZasilacz *Dodaj(const TSymZasilaczKonfig &AK)
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        auto &z = FZasilacze[AK.Adres];
+        z = std::make_unique<TSymZasilacz>(AK, FSek, 7);
+        return z.get();
+    }
+    void UstawCzas(double ASek)
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        FSek = ASek;
+    }
+    double Czas() const
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        return FSek;
+    }
+    template <typename F> auto Na(quint8 AAdres, F AF)
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        return AF(*FZasilacze.at(AAdres));
+    }
+    QList<QByteArray> Ramki() const
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        return FRamki;
+    }
+
+protected:
+    bool Wyslij() override
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        const QByteArray ramka = FZadanie.ZadDane.left(FZadanie.ZadDoWyslania);
+        FRamki << ramka;
+        FOdpowiedz.clear();
+        auto it = FZasilacze.find(quint8(ramka.at(0)));
+        if (it != FZasilacze.end()) {
+            it->second->Krok(FSek);
+            FOdpowiedz = it->second->Obsluz(ramka);
+        }
+        return true;
+    }
+    void Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebrano) override
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        const auto n = std::min<qsizetype>(AIlosc, FOdpowiedz.size());
+        if (FBufRX.size() < qsizetype(AOffset + n))
+            FBufRX.resize(AOffset + n);
+        std::copy_n(FOdpowiedz.constData(), n, FBufRX.data() + AOffset);
+        FOdpowiedz.remove(0, n);
+        AOdebrano = quint32(n);
+    }
+    void PoBledzie() override {}
+
+private:
+    mutable std::mutex FMutex;
+    std::map<quint8, std::unique_ptr<TSymZasilacz>> FZasilacze;
+    double FSek = 100000;
+    QByteArray FOdpowiedz;
+    QList<QByteArray> FRamki;
+};
+
+bool CzekajAz(const std::function<bool()> &AWarunek, int AMs = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!AWarunek()) {
+        if (t.elapsed() > AMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class SymPodglad : public ::testing::Test
+{
+protected:
+    void Podlacz(const TSymZasilaczKonfig &AK)
+    {
+        Lacze = std::make_unique<TSymLacze>(&Master);
+        Lacze->Dodaj(AK);
+        Zasilacz = std::make_unique<TZasilacz>(&Master, AK.Adres);
+        Zasilacz->SetPodgladOkres(100);
+        Lacze->PodlaczUrzadzenie(Zasilacz.get());
+        Dostep = std::make_unique<TDostepZasilacza>(Zasilacz.get());
+        P = std::make_unique<TPodgladZasilacza>(Dostep.get());
+        P->OnInformacja = [this](const QString &t, bool) { Informacje << t; };
+        P->OnOstrzezenie = [this](const QString &t, bool) { Ostrzezenia << t; };
+        P->ActPodgladExecute();
+    }
+    void TearDown() override
+    {
+        if (Lacze)
+            Lacze->OdlaczWszystkie();
+        P.reset();
+        Dostep.reset();
+        Zasilacz.reset();
+        Lacze.reset();
+    }
+    // One tick, then wait for the device's queue to drain (every reply has been handled).
+    void Krok(double ADt = 0.1)
+    {
+        Lacze->UstawCzas(Lacze->Czas() + ADt);
+        P->Tick();
+        ASSERT_TRUE(CzekajAz([this] { return Zasilacz->Kolejka() == 0; }));
+    }
+    void Uruchom()
+    {
+        for (int i = 0; i < 20 && P->Start(); ++i)
+            Krok();
+        ASSERT_FALSE(P->Start());
+    }
+
+    TMbMaster Master;
+    std::unique_ptr<TSymLacze> Lacze;
+    std::unique_ptr<TZasilacz> Zasilacz;
+    std::unique_ptr<TDostepZasilacza> Dostep;
+    std::unique_ptr<TPodgladZasilacza> P;
+    QStringList Informacje, Ostrzezenia;
+};
+
+TSymZasilaczKonfig Konfig(TSymRodzina AR, TSymMutacja AM = TSymMutacja::Std, bool APanel = true)
+{
+    TSymZasilaczKonfig k;
+    k.Adres = 3;
+    k.Rodzina = AR;
+    k.Mutacja = AM;
+    k.Panel = APanel;
+    k.WersjaPS = 23;
+    k.WersjaLCD = 14;
+    k.PradZnam = 500;
+    return k;
+}
+
+} // namespace
+
+TEST_F(SymPodglad, KazdaRodzinaRozpoznanaIZdekodowana)
+{
+    struct { const char *Nazwa; TSymRodzina R; TSymMutacja M; TTypZasilacza Typ; TMutacjaZasilacza Mut; int Dlugosc; } przypadki[] = {
+        {"GARNET", TSymRodzina::GARNET, TSymMutacja::Std, tzGARNET, mzStd, 38},
+        {"GARNET switching", TSymRodzina::GARNET, TSymMutacja::SterWy, tzGARNET, mzSterWy, 38},
+        {"EMBER switching", TSymRodzina::EMBER, TSymMutacja::SterWy, tzEMBER, mzSterWy, 51},
+        {"EMBERa", TSymRodzina::EMBERa, TSymMutacja::Std, tzEMBERa, mzStd, 51},
+        {"EMBERa 48 V", TSymRodzina::EMBERa, TSymMutacja::V48, tzEMBERa, mz48V, 51},
+        {"QUILL", TSymRodzina::QUILL, TSymMutacja::Std, tzQUILL, mzStd, 51},
+        {"TAVOR", TSymRodzina::TAVOR, TSymMutacja::Std, tzTAVOR, mzStd, 51},
+        {"BRISK", TSymRodzina::BRISK, TSymMutacja::Std, tzBRISK, mzStd, 51},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.Nazwa);
+        TearDown();
+        Podlacz(Konfig(c.R, c.M));
+        Uruchom();
+        const TPodglad &p = P->Podglad();
+        EXPECT_EQ(p.TypZasilacza, c.Typ);
+        EXPECT_EQ(p.Mutacja, c.Mut);
+        EXPECT_EQ(p.WersjaPS & 0xFF, 23);
+        EXPECT_EQ(p.WersjaLCD, 14);
+        EXPECT_TRUE(P->JestLCD());
+        EXPECT_EQ(Lacze->Ramki().back().mid(4, 2).toHex(), QByteArray::number(c.Dlugosc, 16).rightJustified(4, '0'));
+        EXPECT_EQ(P->Widok().PlWersja, "Zasilacz v2.3, Pulpit v1.4  ");
+        const TSymStan s = Lacze->Na(3, [](TSymZasilacz &z) { return z.Stan(); });
+        EXPECT_NEAR(p.Uaku, s.Uaku, 0.011);
+        EXPECT_EQ(p.WejAC, s.Siec);
+        EXPECT_EQ(p.BladAlarm, s.BladAlarm);
+        if (c.Typ != tzQUILL) {
+            EXPECT_NEAR(p.Uaux1, s.Uaux, 0.011);
+            EXPECT_NEAR(p.Iaux, s.Iaux, 0.011);
+        }
+        if (c.Typ == tzGARNET) {
+            EXPECT_TRUE(P->Widok().LbTyp.endsWith(" / 5A")) << P->Widok().LbTyp.toStdString();
+        } else if (c.Typ != tzQUILL) {
+            EXPECT_TRUE(P->Widok().LbTypPP.endsWith(" / 5A")) << P->Widok().LbTypPP.toStdString();
+        }
+        if (c.M == TSymMutacja::V48) {
+            EXPECT_EQ(P->Widok().LbTypPP, "48V / 5A");
+        }
+        if (c.M == TSymMutacja::SterWy) {
+            EXPECT_EQ(p.WySprzet & 7, s.WySprzet & 7);
+        }
+        EXPECT_TRUE(P->Aktualne());
+    }
+}
+
+TEST_F(SymPodglad, PrzelaczenieWyjsciaWidacWNastepnymPodgladzie)
+{
+    Podlacz(Konfig(TSymRodzina::EMBER, TSymMutacja::SterWy));
+    Uruchom();
+    const quint16 przed = P->Podglad().WySprzet;
+    ASSERT_TRUE(przed & 1);
+    EXPECT_EQ(P->Widok().CapEPSPP, "wył.");
+    P->BtnWyjPPClick(0);
+    EXPECT_FALSE(P->Widok().BtnEPSPP);
+    ASSERT_TRUE(CzekajAz([this] { return Zasilacz->Kolejka() == 0; }));
+    EXPECT_EQ(Lacze->Na(3, [](TSymZasilacz &z) { return z.Stan().WySprzet; }) & 1, 0);
+    Krok();
+    EXPECT_EQ(P->Podglad().WySprzet, przed & ~1);
+    EXPECT_EQ(P->Widok().CapEPSPP, "zał.");
+    EXPECT_TRUE(P->Widok().BtnEPSPP);
+    EXPECT_FALSE(P->Podglad().WyjEPS);
+
+    // EXTo on the switching variant goes through the same word
+    const bool exto = P->Podglad().WyjEXTO;
+    P->BtnEXToPPClick();
+    ASSERT_TRUE(CzekajAz([this] { return Zasilacz->Kolejka() == 0; }));
+    Krok();
+    EXPECT_EQ(P->Podglad().WyjEXTO, !exto);
+}
+
+TEST_F(SymPodglad, EXToStandardowegoEMBERa)
+{
+    Podlacz(Konfig(TSymRodzina::EMBERa));
+    Uruchom();
+    ASSERT_TRUE(P->Widok().BtnEXToPP);
+    const bool exto = P->Podglad().WyjEXTO;
+    P->BtnEXToPPClick();
+    ASSERT_TRUE(CzekajAz([this] { return Zasilacz->Kolejka() == 0; }));
+    Krok();
+    EXPECT_EQ(P->Podglad().WyjEXTO, !exto);
+    EXPECT_EQ(P->Widok().CapEXToPP, exto ? "Załącz" : "Wyłącz");
+}
+
+TEST_F(SymPodglad, TestAkumulatoraKonczySieWynikiem)
+{
+    struct { const char *Nazwa; TSymRodzina R; int Wynik; const char *Info; bool Ostrz; } przypadki[] = {
+        {"GARNET OK", TSymRodzina::GARNET, -1, "Akumulator sprawny.", false},
+        {"GARNET fail", TSymRodzina::GARNET, 0, nullptr, true},
+        {"EMBER OK", TSymRodzina::EMBER, -1, "Akumulator sprawny.", false},
+        {"EMBER fail", TSymRodzina::EMBER, 0, nullptr, true},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.Nazwa);
+        TearDown();
+        Informacje.clear();
+        Ostrzezenia.clear();
+        auto k = Konfig(c.R);
+        k.TestCzasS = 1.0;
+        k.TestWynik = c.Wynik;
+        Podlacz(k);
+        Uruchom();
+        for (int i = 0; i < 3; ++i)
+            Krok();
+        ASSERT_TRUE(c.R == TSymRodzina::GARNET ? P->Widok().BtnTestAku : P->Widok().BtnTestAkuPP);
+        P->BtnTestAkuClick(c.R != TSymRodzina::GARNET);
+        ASSERT_TRUE(CzekajAz([this] { return Zasilacz->Kolejka() == 0; }));
+        EXPECT_EQ(P->TestStan(), 1);
+        bool widzianyTest = false;
+        for (int i = 0; i < 80 && Informacje.isEmpty() && Ostrzezenia.isEmpty(); ++i) {
+            Krok();
+            widzianyTest = widzianyTest || P->Podglad().WejTST;
+        }
+        EXPECT_TRUE(widzianyTest);
+        if (c.Ostrz) {
+            ASSERT_EQ(Ostrzezenia.size(), 1);
+            EXPECT_TRUE(Ostrzezenia[0].endsWith("!"));
+            EXPECT_TRUE(Informacje.isEmpty());
+        } else {
+            EXPECT_EQ(Informacje, QStringList{c.Info});
+            EXPECT_TRUE(Ostrzezenia.isEmpty());
+        }
+        EXPECT_EQ(P->TestStan(), 0);
+    }
+}
+
+TEST_F(SymPodglad, BezPulpituBlokZasilaczaIPonowneProby)
+{
+    Podlacz(Konfig(TSymRodzina::GARNET, TSymMutacja::Std, false));
+    Uruchom();
+    EXPECT_FALSE(P->JestLCD());
+    EXPECT_FALSE(P->Widok().Wykresy);
+    EXPECT_EQ(P->Widok().PlWersja, "Zasilacz v2.3  ");
+    for (int i = 0; i < 130; ++i)
+        Krok();
+    int sonda = 0, blok = 0;
+    for (const QByteArray &r : Lacze->Ramki()) {
+        if (r.at(1) != 4)
+            continue;
+        const int n = (quint8(r.at(4)) << 8) | quint8(r.at(5));
+        sonda += n == 38;
+        blok += n == 19;
+    }
+    EXPECT_GE(sonda, 2);
+    EXPECT_GT(blok, 100);
+    EXPECT_FALSE(P->JestLCD());
+    EXPECT_TRUE(P->Aktualne());
+    EXPECT_FALSE(P->Widok().LbUaku.startsWith("-"));
+}
