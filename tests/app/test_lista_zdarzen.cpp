@@ -1,5 +1,6 @@
 // The Help menu's event lists: lines, their merged labels, caption and the window itself.
 #include "FormListaZdarzen.h"
+#include "FormProgramMM.h"
 #include "Jezyki.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -166,6 +168,46 @@ TEST_F(ListaZdarzenTest, CaptionFollowsTheMenuItem)
     EXPECT_EQ(lTytul, QStringLiteral("Lista awarii GARNET"));
     EXPECT_EQ(lLinie, 24);
     EXPECT_EQ(LinieMemo(lOkno).first(), QStringLiteral("F01 - Brak zasilania AC"));
+}
+
+// The Help menu of the main window opens the list, captioned in the active language.
+TEST_F(ListaZdarzenTest, OpenedFromTheHelpMenu)
+{
+    QTemporaryDir lKatalog;
+    ASSERT_TRUE(lKatalog.isValid());
+    TFormProgramMM lGlowne(lKatalog.filePath(QStringLiteral("Vantrel.ini")));
+    ASSERT_NE(lGlowne.FormListaZdarzen, nullptr);
+    EXPECT_FALSE(lGlowne.FormListaZdarzen->isVisible());
+
+    struct TOtwarcie
+    {
+        QAction *Pozycja;
+        int Jezyk;
+        const char *Tytul;
+        int Linie;
+        const char *Pierwsza;
+    };
+    const TOtwarcie lOtwarcia[] = {
+        {lGlowne.MiListaEMBER, jzAngielski, "List of Events EN54", 40, "F01 - AC power fail"},
+        {lGlowne.MiListaGARNET, jzAngielski, "List of Failures GARNET", 24, "F01 - AC power fail"},
+        {lGlowne.MiListaGARNET, jzPolski, "Lista awarii GARNET", 24, "F01 - Brak zasilania AC"},
+    };
+    for (const TOtwarcie &o : lOtwarcia) {
+        SCOPED_TRACE(o.Tytul);
+        lGlowne.MiJezykClick(lGlowne.MiJezykNumer(o.Jezyk));
+        QCoreApplication::processEvents(); // the menu re-captions on the posted LanguageChange
+        QString lTytul;
+        QStringList lLinie;
+        QTimer::singleShot(0, lGlowne.FormListaZdarzen, [&] {
+            lTytul = lGlowne.FormListaZdarzen->windowTitle();
+            lLinie = LinieMemo(*lGlowne.FormListaZdarzen);
+            lGlowne.FormListaZdarzen->BtnOK->click();
+        });
+        o.Pozycja->trigger();
+        EXPECT_EQ(lTytul, QString::fromUtf8(o.Tytul));
+        ASSERT_EQ(lLinie.size(), o.Linie);
+        EXPECT_EQ(lLinie.first(), QString::fromUtf8(o.Pierwsza));
+    }
 }
 
 TEST_F(ListaZdarzenTest, WindowLayout)
