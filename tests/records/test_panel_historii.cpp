@@ -1,0 +1,103 @@
+// The Historia tab's widgets over a download from a test panel; rendered to PNG.
+#include "PanelHistorii.h"
+#include "PanelTestowy.h"
+#include "Pobieranie.h"
+#include "TabeleHistorii.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableView>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Wyjscie(const QString &ANazwa)
+{
+    const QString Dir = qEnvironmentVariable("VANTREL_BINARY_DIR", QDir::tempPath());
+    return Dir + QLatin1Char('/') + ANazwa;
+}
+
+void Wypelnij(TPanelTestowy &APanel)
+{
+    const quint8 Kody[] = {1, 71, 5, 75, 2, 32, 72, 80, 65, 10, 77, 19};
+    for (int r = 0; r < 300; ++r) {
+        TRejestracjaPP P;
+        P.Sekunda = 800000000u + 3600u * quint32(r);
+        P.TypWpisu = Kody[r % 12];
+        P.WeWy = quint8(0x47 ^ (r & 0x40));
+        P.UacSr = 150;
+        P.Uaux1Sr = quint8(190 + r % 7);
+        P.Uaux2Sr = 110;
+        P.IauxSr = quint8(12 + r % 5);
+        P.UakuSr = 188;
+        P.TakuSr = 123;
+        P.Raku = 35;
+        P.Ucnv = 200;
+        TRej R;
+        P.Zapisz(R.Cialo());
+        R.UstawCrc();
+        std::copy(R.Bajty.begin() + 2, R.Bajty.end(), APanel.Zdarzenia[std::size_t(r)].begin());
+    }
+    APanel.OstatniBlad = 299;
+}
+
+} // namespace
+
+TEST(PanelHistorii, DownloadShownFilteredAndRendered)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TPanelTestowy Panel(0x0114);
+    Wypelnij(Panel);
+    TTabeleHistorii Tabele;
+    TPobieracz Pob(&Panel, &Tabele);
+    Pob.FPodglad.Prad = 0x0100;
+    TPanelHistorii W(&Tabele, &Pob);
+    W.resize(1200, 520);
+    W.show();
+    Pob.PageControlChange(zkHistoria);
+
+    Pob.BtnPobierzHistorieClick();
+    EXPECT_FALSE(W.CBxFiltr()->isEnabled());
+    EXPECT_FALSE(W.BtnPobierzHistorie()->text().isEmpty());
+    Panel.DoKonca();
+    EXPECT_TRUE(W.CBxFiltr()->isEnabled());
+    EXPECT_EQ(W.LbHistoriaPostep()->text(), "100%");
+    EXPECT_EQ(W.CBxFiltr()->count(), 41);
+    EXPECT_TRUE(W.DBGridHistoriaLCD()->isVisibleTo(&W));
+    EXPECT_FALSE(W.DBGridHistoriaPS()->isVisibleTo(&W));
+    EXPECT_TRUE(W.DBGridHistoriaLCD()->isColumnHidden(plBladAlarm));
+    EXPECT_TRUE(W.DBGridHistoriaLCD()->isColumnHidden(plUaux1Sr));
+    EXPECT_FALSE(W.DBGridHistoriaLCD()->isColumnHidden(plRaku));
+    EXPECT_EQ(W.DBGridHistoriaLCD()->model()->rowCount(), 300);
+    EXPECT_TRUE(W.BtnHistInfo()->isEnabled());
+
+    W.grab().save(Wyjscie("records_panel_historii.png"));
+
+    W.CBxFiltr()->setCurrentIndex(2); // F02 AUX1/AUX2: codes 2 and 32
+    EXPECT_EQ(W.DBGridHistoriaLCD()->model()->rowCount(), 50);
+    W.grab().save(Wyjscie("records_panel_historii_filtr.png"));
+
+    // The supply view.
+    for (int i = 0; i < 30; ++i) {
+        auto *e = Panel.HistoriaPS.data() + 8 * i;
+        e[0] = quint8(i % 2 ? 0x80 : 0); e[1] = quint8(7 * i);
+        e[4] = 196; e[5] = 110; e[6] = quint8(10 + i);
+        e[7] = i < 12 ? quint8(1 + i) : 0;
+    }
+    W.BtnHistoria()->click();
+    EXPECT_FALSE(W.DBGridHistoriaLCD()->isVisibleTo(&W));
+    EXPECT_TRUE(W.DBGridHistoriaPS()->isVisibleTo(&W));
+    EXPECT_TRUE(W.BtnPobierzHistoriePS()->isVisibleTo(&W));
+    W.BtnPobierzHistoriePS()->click();
+    EXPECT_FALSE(W.BtnPobierzHistoriePS()->isEnabled());
+    Panel.DoKonca();
+    EXPECT_TRUE(W.BtnPobierzHistoriePS()->isEnabled());
+    EXPECT_EQ(W.DBGridHistoriaPS()->model()->rowCount(), 12);
+    EXPECT_TRUE(W.DBGridHistoriaPS()->isColumnHidden(ppBladAlarm));
+    W.grab().save(Wyjscie("records_panel_historii_ps.png"));
+    QLocale::setDefault(QLocale::c());
+}
