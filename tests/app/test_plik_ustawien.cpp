@@ -1,5 +1,6 @@
 // The workspace settings file: byte layout, reading rules, damaged files, code pages, the
 // consequences for links and tree, and a save that never destroys the previous file.
+#include "OpisUstawien.h"
 #include "PlikUstawien.h"
 #include "StronaKodowa.h"
 #include "UstawieniaDemo.h"
@@ -454,6 +455,13 @@ TEST(PlikUstawien, MissingFileReportsTheSystemText)
     EXPECT_FALSE(w.Otwarty);
     EXPECT_FALSE(w.Blad.isEmpty());
     EXPECT_FALSE(w.Uszkodzony);
+
+    // A folder chosen by mistake reads as nothing at all.
+    const TWczytaneUstawienia f = WczytajUstawienia(dir.path(), TStronaKodowa::cp1250);
+    EXPECT_FALSE(f.Uszkodzony);
+    EXPECT_FALSE(f.Naglowek);
+    EXPECT_TRUE(f.Zasilacze.isEmpty());
+    EXPECT_FALSE(f.Otwarty) << "opened a folder";
 }
 
 // ---- The old 240-byte format ----
@@ -871,4 +879,38 @@ TEST(UstawieniaDemo, MatchesTheSimulatorsDefaultFleet)
     for (const TSymLiniaKonfig &l : flota.Linie)
         for (const auto &u : l.Zasilacze)
             EXPECT_TRUE(wWorkspace.contains({l.Nazwa, u.Adres})) << l.Nazwa.toStdString() << ":" << u.Adres;
+}
+
+// ---- The file as text ----
+
+TEST(OpisUstawien, OneLinePerRecordAndHowReadingEnded)
+{
+    TNaglowekUstawien n;
+    n.Left = 10;
+    n.Top = 20;
+    n.Width = 800;
+    n.Height = 600;
+    n.SzerokoscDrzewa = 137;
+    TZasilaczUstawien a = Szeregowy(QStringLiteral("Zasilacz \"50%1\""), 3, 255);
+    a.Grupa = QStringLiteral("Hala");
+    a.GrupaRozwinieta = true;
+    a.BaudRate = 0;
+    TZasilaczUstawien b = Tcp(QStringLiteral("B"), 4, QStringLiteral("127.0.0.1"), 4001);
+    b.Stan = soMaksymalny;
+    QByteArray plik = Plik(n, {a, b, b});
+    plik[3 * KRozmiarRekordu + 5] = 'x';
+    const QStringList linie = OpisUstawien(WczytajUstawienia(plik, TStronaKodowa::cp1250));
+    const QStringList oczekiwane{
+        QStringLiteral("header main-window=10,20 800x600 tree-width=137"),
+        QStringLiteral("supply \"Zasilacz \\\"50%1\\\"\" group=\"Hala\" (expanded) address=3 serial AUTO parity=even "
+                       "baud=auto timeout=200 pause=0 retries=3 preview=1000 window=30,15 320x240 normal"),
+        QStringLiteral("supply \"B\" group=- address=4 tcp \"127.0.0.1\":4001 diag=2023 timeout=200 pause=0 "
+                       "retries=3 preview=1000 window=40,20 320x240 maximised"),
+        QStringLiteral("damaged: record 3 has a wrong check word; loading stops there (Settings file damaged!)"),
+    };
+    EXPECT_EQ(linie.join(QLatin1Char('\n')).toStdString(), oczekiwane.join(QLatin1Char('\n')).toStdString());
+
+    TWczytaneUstawienia brak;
+    brak.Blad = QStringLiteral("No such file or directory");
+    EXPECT_EQ(OpisUstawien(brak), QStringList{QStringLiteral("error: No such file or directory")});
 }
