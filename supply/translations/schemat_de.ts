@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>FEHLT!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+</TS>

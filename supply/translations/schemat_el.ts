@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>ΒΛΑΒΗ!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>εντ.</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>εκτ.</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>Ενεργ.</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Απεν.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Δοκιμή</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>FAIL!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+</TS>

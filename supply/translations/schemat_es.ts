@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>¡FALLO!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>enc.</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>apag.</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>HIBA!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>be</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>ki</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Teszt</translation>
+    </message>
+</context>
+</TS>

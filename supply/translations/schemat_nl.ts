@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>STORING!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>FALHA!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>lig.</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>desl.</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Teste</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>LIPSĂ!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>porn.</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>opr.</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>Pornire</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Oprire</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>НЕТ!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK" sourcelanguage="pl_PL">
+<context>
+    <name>TSchemat</name>
+    <message>
+        <source>BRAK!</source>
+        <translation>CHÝBA!</translation>
+    </message>
+    <message>
+        <source>---V</source>
+        <translation>---V</translation>
+    </message>
+    <message>
+        <source>%.0fV</source>
+        <translation>%.0fV</translation>
+    </message>
+    <message>
+        <source>zał.</source>
+        <translation>zap.</translation>
+    </message>
+    <message>
+        <source>wył.</source>
+        <translation>vyp.</translation>
+    </message>
+    <message>
+        <source>Załącz</source>
+        <translation>Zapnúť</translation>
+    </message>
+    <message>
+        <source>Wyłącz</source>
+        <translation>Vypnúť</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+</TS>
