@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Wyłącz</source>
-        <translation>Apagar</translation>
+        <translation>Desact.</translation>
     </message>
     <message>
         <source>Test</source>
