@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTableView>
 #include <QToolButton>
+#include <QTranslator>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,4 +102,38 @@ TEST(PanelHistorii, DownloadShownFilteredAndRendered)
     EXPECT_TRUE(W.DBGridHistoriaPS()->isColumnHidden(ppBladAlarm));
     W.grab().save(Wyjscie("records_panel_historii_ps.png"));
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(PanelHistorii, LanguageChangeKeepsTheFilterAndRecaptions)
+{
+    TPanelTestowy Panel(0x0114);
+    Wypelnij(Panel);
+    TTabeleHistorii Tabele;
+    TPobieracz Pob(&Panel, &Tabele);
+    TPanelHistorii W(&Tabele, &Pob);
+    Pob.BtnPobierzHistorieClick();
+    Panel.DoKonca();
+    W.CBxFiltr()->setCurrentIndex(3);
+    const int Wiersze = W.DBGridHistoriaLCD()->model()->rowCount();
+
+    QTranslator Historia, Zdarzenia;
+    ASSERT_TRUE(Historia.load(QStringLiteral(":/i18n/historia_en.qm")));
+    ASSERT_TRUE(Zdarzenia.load(QStringLiteral(":/i18n/zdarzenia_en.qm")));
+    QCoreApplication::installTranslator(&Historia);
+    QCoreApplication::installTranslator(&Zdarzenia);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(W.CBxFiltr()->itemText(0), "*all*");
+    EXPECT_EQ(W.CBxFiltr()->currentIndex(), 3);
+    EXPECT_EQ(W.DBGridHistoriaLCD()->model()->rowCount(), Wiersze);
+    EXPECT_EQ(Tabele.MtHistoriaLCD()->Pole(plCzas).Naglowek, "Date and Time");
+    EXPECT_EQ(Tabele.MtHistoriaLCD()->Pole(plTypWpisu).Naglowek, "Event description");
+    EXPECT_EQ(Tabele.MtHistoriaLCD()->TekstPola(0, plWeAC).isEmpty() ? QString() : QStringLiteral("x"), "x");
+    EXPECT_EQ(Tabele.MtHistoriaPS()->Pole(ppCzasOd).Naglowek, "Time from event");
+    EXPECT_EQ(W.BtnPobierzHistorie()->text(), "Download history");
+    W.resize(1200, 300);
+    W.grab().save(Wyjscie("records_panel_historii_en.png"));
+    QCoreApplication::removeTranslator(&Historia);
+    QCoreApplication::removeTranslator(&Zdarzenia);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(W.CBxFiltr()->itemText(0), "*wszystkie*");
 }
