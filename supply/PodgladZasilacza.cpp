@@ -235,6 +235,8 @@ void TPodgladZasilacza::OdczytPodgladu(const TIdBytes &AOdp)
 
     FWidok.PlWersja = wersja + QStringLiteral("  ");
     Zmiana();
+    if (!wersja.isEmpty() && OnPodglad)
+        OnPodglad();
 }
 
 void TPodgladZasilacza::WartosciGARNET()

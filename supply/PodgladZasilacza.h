@@ -97,7 +97,15 @@ public:
     const TWidokPodgladu &Widok() const { return FWidok; }
     bool PodgladWlaczony() const { return FPodgladWl; }
     int Status() const { return FStatus; }
-    void SetStatus(int AStatus) { FStatus = AStatus; }  // bit 0x80 belongs to the window
+    void SetStatus(int AStatus) { FStatus = AStatus; }
+    // Bit 0x80 belongs to the window; true when the bit changed.
+    bool UstawAktywne(bool AAktywne)
+    {
+        const int s = AAktywne ? (FStatus | stAktywne) : (FStatus & ~stAktywne);
+        const bool zmiana = s != FStatus;
+        FStatus = s;
+        return zmiana;
+    }
     bool JestLCD() const { return FJestLCD; }
     int CzyJestLCD() const { return FCzyJestLCD; }
     bool Start() const { return FStart; }
@@ -129,6 +137,7 @@ public:
 
     // --- hooks for the window (all optional)
     std::function<void()> OnZmiana;                 // Widok() changed
+    std::function<void()> OnPodglad;                // a reply was decoded and shown
     std::function<void()> OnRekonfiguracja;         // a new device: lay out for its family
     std::function<void()> OnStatus;                 // bits 0x10/0x20 changed: repaint the tree
     std::function<void()> OnRenderujStan;           // once per second with fresh data

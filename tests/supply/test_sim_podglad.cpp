@@ -2,11 +2,14 @@
 // thread: only the wire is replaced by handing each frame to the simulated device.
 #include "MbMaster.h"
 #include "PodgladZasilacza.h"
+#include "StatusPodgladu.h"
 #include "SymZasilacz.h"
 #include "Zasilacz.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -313,4 +316,49 @@ TEST_F(SymPodglad, BezPulpituBlokZasilaczaIPonowneProby)
     EXPECT_FALSE(P->JestLCD());
     EXPECT_TRUE(P->Aktualne());
     EXPECT_FALSE(P->Widok().LbUaku.startsWith("-"));
+}
+
+TEST_F(SymPodglad, StatusBezOkna)
+{
+    Lacze = std::make_unique<TSymLacze>(&Master);
+    auto k = Konfig(TSymRodzina::EMBER, TSymMutacja::SterWy);
+    Lacze->Dodaj(k);
+    Zasilacz = std::make_unique<TZasilacz>(&Master, k.Adres);
+    Zasilacz->SetPodgladOkres(100);
+    Lacze->PodlaczUrzadzenie(Zasilacz.get());
+    {
+        TOdczytStatusu odczyt(Zasilacz.get());
+        QString blad;
+        ASSERT_TRUE(odczyt.CzekajNaPodglad(5000, &blad)) << blad.toStdString();
+        const QStringList l = LinieStatusu(odczyt.Podglad());
+        EXPECT_TRUE(l.contains("TypZasilacza EMBER"));
+        EXPECT_TRUE(l.contains("Mutacja SterWy"));
+        EXPECT_TRUE(l.contains("WersjaPS 0x1117"));
+        EXPECT_TRUE(l.contains("WersjaLCD 14"));
+        EXPECT_TRUE(l.contains("JestLCD 1"));
+        EXPECT_TRUE(l.contains("Tabliczka 27.6V / 5A"));
+        EXPECT_TRUE(l.contains("Wersja Zasilacz v2.3, Pulpit v1.4"));
+        EXPECT_TRUE(l.filter(QRegularExpression("^BladAlarm 0x[0-9A-F]{8}$")).size() == 1);
+        EXPECT_TRUE(l.filter(QRegularExpression("^Uaku \\d+\\.\\d\\d$")).size() == 1);
+        // every name once
+        QSet<QString> nazwy;
+        for (const QString &w : l)
+            nazwy.insert(w.section(' ', 0, 0));
+        EXPECT_EQ(nazwy.size(), l.size());
+        // and it goes on: the next period gives the next preview
+        ASSERT_TRUE(odczyt.CzekajNaPodglad(5000, &blad));
+        EXPECT_GE(odczyt.Podglady(), 2);
+    }
+
+    // Nobody at address 9: the time-out is the reason.
+    TZasilacz cichy(&Master, 9);
+    cichy.SetPodgladOkres(100);
+    Lacze->PodlaczUrzadzenie(&cichy);
+    {
+        TOdczytStatusu odczyt(&cichy);
+        QString blad;
+        EXPECT_FALSE(odczyt.CzekajNaPodglad(5000, &blad));
+        EXPECT_EQ(blad, "no reply from address 9");
+    }
+    Lacze->OdlaczUrzadzenie(&cichy);
 }

@@ -1,0 +1,41 @@
+#pragma once
+// The decoded preview as "name value" lines, and a headless run of the preview cycle that
+// waits for a device's first preview (the command-line status tool uses both).
+#include "PodgladZasilacza.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class TMbUrzadzenie;
+
+QString NazwaRodziny(TTypZasilacza ATyp);          // "GARNET", ..., "Nieznany"
+QString NazwaMutacji(TMutacjaZasilacza AMutacja);  // "Std", "SterWy", "48V", "Nieznana"
+
+// Every field of the preview, the panel block when it is read, and the texts the window shows.
+QStringList LinieStatusu(const TPodgladZasilacza &APodglad);
+
+// Runs TPodgladZasilacza on a device with its own 100 ms timer, preview switched on.
+class TOdczytStatusu : public QObject
+{
+public:
+    explicit TOdczytStatusu(TMbUrzadzenie *AUrzadzenie, QObject *AParent = nullptr);
+    ~TOdczytStatusu() override;
+
+    // Runs events until a preview has been decoded, the device reported an error or AMs
+    // passed. True on a preview; otherwise ABlad tells why.
+    bool CzekajNaPodglad(int AMs, QString *ABlad);
+
+    TPodgladZasilacza &Podglad() { return *FPodglad; }
+    int Podglady() const { return FPodglady; }
+
+private:
+    TMbUrzadzenie *FUrzadzenie;
+    std::unique_ptr<TUrzadzeniePodgladu> FDostep;
+    std::unique_ptr<TPodgladZasilacza> FPodglad;
+    QTimer FTimer;
+    int FPodglady = 0;
+    QString FBlad;
+};
