@@ -642,3 +642,31 @@ TEST(SchematSymbole, WspolrzedneLacznikow)
     EXPECT_EQ(RysujPrzelacznik(56, 26, 0, 10).Linie[0].last(), QPoint(28, 18));
     EXPECT_EQ(RysujPrzelacznik(120, 52, 0, 10).Pioro, 5);
 }
+
+TEST(SchematUklad, ProstokatyProjektowe)
+{
+    // the design rectangles of the blocks, fuses, wires and terminals of both drawings
+    const std::pair<TElement, QRect> prostokaty[] = {
+        {ePanelAC, {12, 32, 82, 94}}, {ePanelPS, {129, 32, 109, 94}}, {ePanelAUX, {333, 32, 72, 94}},
+        {ePanelAKU, {129, 220, 109, 88}}, {ePanelWejscia, {12, 250, 82, 58}}, {ePanelWejscia1, {12, 166, 82, 142}},
+        {ePanelOC, {270, 166, 135, 142}}, {ePanelWy, {250, 166, 91, 142}}, {ePanelLed, {347, 166, 58, 142}},
+        {ePlFuseAku, {146, 144, 21, 42}}, {ePlFuseAux, {264, 44, 42, 21}}, {ePlDrut1, {90, 52, 248, 5}},
+        {ePlDrut2, {90, 102, 248, 5}}, {ePlDrutAku1, {154, 123, 5, 86}}, {ePlDrutAku2, {209, 123, 5, 86}},
+        {ePlZacisk1, {145, 204, 23, 21}}, {ePlZacisk2, {200, 204, 23, 21}}, {eLabelNazwa, {0, 0, 416, 22}},
+        {ePanelPodglad, {0, 0, 416, 320}}, {ePanelPodgladPP, {0, 0, 446, 320}},
+        {ePanelACPP, {12, 32, 86, 58}}, {ePanelPSPP, {162, 32, 109, 120}}, {ePanelAUXPP, {338, 32, 96, 120}},
+        {ePanelAUXPP1, {338, 32, 96, 89}}, {ePanelTemp, {338, 132, 96, 36}}, {ePanelAKUPP, {12, 159, 123, 150}},
+        {ePanelWejsciaPP, {142, 159, 129, 150}}, {ePanelOCPP, {299, 180, 135, 129}}, {ePanelWyPP, {278, 159, 91, 106}},
+        {ePanelLedPP, {376, 159, 58, 106}}, {ePanelAlarmPP, {278, 273, 156, 36}},
+        {ePlFuseAkuPP, {107, 95, 42, 21}}, {ePlFuseAux1PP, {283, 38, 42, 21}}, {ePlFuseAux2PP, {283, 95, 42, 21}},
+        {ePlDr1PP, {88, 46, 257, 5}}, {ePlDr2PP, {88, 74, 85, 5}}, {ePlDrut1PP, {37, 103, 305, 5}},
+        {ePlDrut2PP, {105, 132, 64, 5}}, {ePanel1PP, {263, 74, 85, 5}}, {ePanel2PP, {263, 132, 85, 5}},
+        {ePanelAkuDrut1PP, {37, 105, 5, 44}}, {ePanelAkuDrut2PP, {105, 134, 5, 19}},
+        {ePlZacisk1PP, {28, 144, 23, 21}}, {ePlZacisk2PP, {96, 144, 23, 21}}, {eLabelNazwaPP, {0, 0, 446, 22}},
+        {ePlACPP, {3, 22, 80, 30}}, {eImgEXToPP, {4, 5, 56, 26}}, {eImgEPS, {8, 14, 48, 26}},
+        {eBtnEPS, {4, 15, 41, 23}}, {eImgEPS1, {47, 13, 40, 26}}, {ePlUaku, {39, 4, 66, 30}},
+        {ePlAku90, {2, 2, 42, 10}}, {ePlAku90PP, {2, 2, 14, 26}},
+    };
+    for (const auto &[e, r] : prostokaty)
+        EXPECT_EQ(TSchemat::Projekt(e), r) << "element " << e;
+}
