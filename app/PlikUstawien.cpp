@@ -62,7 +62,7 @@ template <std::size_t N>
 void ZapiszTekst(std::array<quint8, N> &R, int AOff, int ACapacity, const QString &ATekst,
                  TStronaKodowa AStrona)
 {
-    const QByteArray b = KodujTekst(ATekst, AStrona).left(ACapacity);
+    const QByteArray b = KodujAnsi(ATekst, AStrona).left(ACapacity);
     Zapisz8(R, AOff, quint8(b.size()));
     for (int i = 0; i < ACapacity; ++i)
         Zapisz8(R, AOff + 1 + i, i < b.size() ? quint8(b[i]) : 0);
@@ -76,7 +76,7 @@ QString CzytajTekst(const std::array<quint8, N> &R, int AOff, int ACapacity, TSt
     QByteArray b(dl, Qt::Uninitialized);
     for (int i = 0; i < dl; ++i)
         b[i] = char(Czytaj8(R, AOff + 1 + i));
-    return DekodujTekst(b, AStrona);
+    return DekodujAnsi(b, AStrona);
 }
 
 void ZapiszCrc(TRekord &R)

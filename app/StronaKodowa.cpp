@@ -182,7 +182,7 @@ QString NazwaStronyKodowej(TStronaKodowa AStrona)
     return QStringLiteral("windows-%1").arg(static_cast<int>(AStrona));
 }
 
-QByteArray KodujTekst(const QString &ATekst, TStronaKodowa AStrona)
+QByteArray KodujAnsi(const QString &ATekst, TStronaKodowa AStrona)
 {
     QByteArray wynik;
     wynik.reserve(ATekst.size());
@@ -208,7 +208,7 @@ QByteArray KodujTekst(const QString &ATekst, TStronaKodowa AStrona)
     return wynik;
 }
 
-QString DekodujTekst(const QByteArray &ABajty, TStronaKodowa AStrona)
+QString DekodujAnsi(const QByteArray &ABajty, TStronaKodowa AStrona)
 {
     const char16_t *t = Tablica(AStrona);
     QString wynik;

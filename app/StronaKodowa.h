@@ -23,5 +23,5 @@ QString NazwaStronyKodowej(TStronaKodowa AStrona);   // "windows-1250"
 
 // One byte per character. A character the page lacks becomes its unaccented letter when there is
 // one (é → e), else '?'.
-QByteArray KodujTekst(const QString &ATekst, TStronaKodowa AStrona);
-QString DekodujTekst(const QByteArray &ABajty, TStronaKodowa AStrona);
+QByteArray KodujAnsi(const QString &ATekst, TStronaKodowa AStrona);
+QString DekodujAnsi(const QByteArray &ABajty, TStronaKodowa AStrona);

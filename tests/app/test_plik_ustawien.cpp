@@ -551,8 +551,8 @@ TEST(StronaKodowa, NamesInTheirCodePageRoundTrip)
     };
     for (const TPrzypadek &p : przypadki) {
         SCOPED_TRACE(NazwaStronyKodowej(p.Strona).toStdString());
-        EXPECT_EQ(KodujTekst(p.Tekst, p.Strona).toHex(), p.Bajty.toHex());
-        EXPECT_EQ(DekodujTekst(p.Bajty, p.Strona), p.Tekst);
+        EXPECT_EQ(KodujAnsi(p.Tekst, p.Strona).toHex(), p.Bajty.toHex());
+        EXPECT_EQ(DekodujAnsi(p.Bajty, p.Strona), p.Tekst);
 
         // And through a whole file.
         TZasilaczUstawien z = Szeregowy(p.Tekst, 1, 0);
@@ -567,15 +567,15 @@ TEST(StronaKodowa, NamesInTheirCodePageRoundTrip)
 TEST(StronaKodowa, CharactersThePageLacks)
 {
     // Accents dropped where the base letter exists, '?' otherwise; one '?' per character.
-    EXPECT_EQ(KodujTekst(QStringLiteral("Łódź"), TStronaKodowa::cp1252), QByteArray("?\xF3" "dz"));
-    EXPECT_EQ(KodujTekst(QStringLiteral("Щ"), TStronaKodowa::cp1250), QByteArray("?"));
-    EXPECT_EQ(KodujTekst(QString::fromUcs4(U"a\U0001F600b"), TStronaKodowa::cp1250), QByteArray("a?b"));
+    EXPECT_EQ(KodujAnsi(QStringLiteral("Łódź"), TStronaKodowa::cp1252), QByteArray("?\xF3" "dz"));
+    EXPECT_EQ(KodujAnsi(QStringLiteral("Щ"), TStronaKodowa::cp1250), QByteArray("?"));
+    EXPECT_EQ(KodujAnsi(QString::fromUcs4(U"a\U0001F600b"), TStronaKodowa::cp1250), QByteArray("a?b"));
     // Every byte decodes to something that encodes back to the same byte.
     for (auto s : {TStronaKodowa::cp1250, TStronaKodowa::cp1251, TStronaKodowa::cp1252, TStronaKodowa::cp1253}) {
         QByteArray wszystkie;
         for (int b = 1; b < 256; ++b)
             wszystkie.append(char(b));
-        EXPECT_EQ(KodujTekst(DekodujTekst(wszystkie, s), s), wszystkie) << static_cast<int>(s);
+        EXPECT_EQ(KodujAnsi(DekodujAnsi(wszystkie, s), s), wszystkie) << static_cast<int>(s);
     }
 }
 
