@@ -33,6 +33,8 @@ protected:
         FPort = FSim.StartTcp(0, 0);
         ASSERT_NE(FPort, 0);
         ASSERT_TRUE(FKlient.Polacz(FPort));
+        // answered, so the converter has taken the connection (not just the kernel's backlog)
+        ASSERT_EQ(FKlient.Zapytaj(Czytaj4(1, 0, 1), 7).size(), 7);
     }
     QString Pol(const QString &s)
     {
