@@ -5,9 +5,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QMetaObject>
+#include <QEvent>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -348,24 +349,52 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
     }
 }
 
+// The hand-over is a posted event plus a wait on our own mailbox, the same order and blocking
+// as a blocking queued call; all the data goes through the mailbox's mutex, which thread
+// checkers can see (Qt's own queue is invisible to them).
 std::exception_ptr TMbLacze::Synchronizuj(const std::function<void()> &AKrok)
 {
+    std::unique_lock<std::mutex> l(FKrokMutex);
+    FKrok = &AKrok;
+    FKrokBlad = nullptr;
+    FKrokGotowy = false;
+    auto *zdarzenie = new QEvent(ZdarzenieKroku()); // made under the lock the receiver takes first
+    l.unlock();
+    QCoreApplication::postEvent(this, zdarzenie);
+    l.lock();
+    FKrokWarunek.wait(l, [this] { return FKrokGotowy; });
+    FKrok = nullptr;
+    return std::exchange(FKrokBlad, nullptr);
+}
+
+QEvent::Type TMbLacze::ZdarzenieKroku()
+{
+    static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return typ;
+}
+
+bool TMbLacze::event(QEvent *AZdarzenie)
+{
+    std::unique_lock<std::mutex> l(FKrokMutex);
+    if (AZdarzenie->type() != ZdarzenieKroku()) {
+        l.unlock();
+        return QThread::event(AZdarzenie);
+    }
+    const std::function<void()> *krok = FKrok;
+    l.unlock();
     std::exception_ptr blad;
-    Modbus::TsanRelease(&blad);
-    QMetaObject::invokeMethod(
-        this,
-        [&AKrok, &blad] {
-            Modbus::TsanAcquire(&blad);
-            try {
-                AKrok();
-            } catch (...) {
-                blad = std::current_exception();
-            }
-            Modbus::TsanRelease(&blad);
-        },
-        Qt::BlockingQueuedConnection);
-    Modbus::TsanAcquire(&blad);
-    return blad;
+    if (krok) {
+        try {
+            (*krok)();
+        } catch (...) {
+            blad = std::current_exception();
+        }
+    }
+    l.lock();
+    FKrokBlad = blad;
+    FKrokGotowy = true;
+    FKrokWarunek.notify_one();
+    return true;
 }
 
 void TMbLacze::SyncKrok(const std::function<void()> &AKrok)

@@ -29,6 +29,7 @@
 #include "MbTypy.h"
 #include "MbZamek.h"
 
+#include <QEvent>
 #include <QThread>
 #include <QVector>
 
@@ -96,6 +97,7 @@ protected:
     virtual void KoniecPracy() {}
 
     void run() override;
+    bool event(QEvent *AZdarzenie) override;
 
     TIdBytes FBufRX;
     quint32 FIleOdczytano = 0;
@@ -157,4 +159,12 @@ private:
 
     std::mutex FSenMutex;
     std::condition_variable FSen;
+
+    // Mailbox of the main-thread hand-over (one step at a time per link).
+    static QEvent::Type ZdarzenieKroku();
+    std::mutex FKrokMutex;
+    std::condition_variable FKrokWarunek;
+    const std::function<void()> *FKrok = nullptr;
+    std::exception_ptr FKrokBlad;
+    bool FKrokGotowy = false;
 };

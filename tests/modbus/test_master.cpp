@@ -157,7 +157,9 @@ TEST_F(Master, DeadLinksAfterTheTakenEntryStay)
     EXPECT_EQ(lista[2], l[2]);
     EXPECT_FALSE(lista[2]->Zyje());
     // The next creation frees it and takes its entry.
-    EXPECT_EQ(Com(8), M.ListaLaczy().at(2));
+    TMbLaczeCom *trzecie = Com(8);
+    EXPECT_EQ(M.ListaLaczy().at(2), trzecie);
+    EXPECT_EQ(M.ListaLaczy().size(), 3);
 }
 
 TEST_F(Master, CreatingFromEndHandlerDoesNotWaitForTheEndingLink)
