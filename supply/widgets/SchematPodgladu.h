@@ -3,6 +3,12 @@
 // (PanelPodglad) or the fire-protection (PanelPodgladPP) schematic and paints it from the
 // TSchemat model. All coordinates are device-independent, so it stays sharp at any
 // device pixel ratio.
+//
+// Use from the supply window: on a new identification word Uloz(preview); at every displayed
+// reply the value texts (UstawTekst on the value boxes ePlUaku…, eLbTyp…), WlaczEtykietyWartosci,
+// PokazAkumulator/UstawTestAku through Model(), then PokazWyjscia(preview); once a second
+// RenderujStan(preview) and four ticks later FazaMrugania(preview); on stale data
+// PokazNieaktualne(first tick). Commands come back as the three signals.
 #include "Schemat.h"
 
 #include <QWidget>
