@@ -91,7 +91,8 @@ quint16 TUrzadzenieMb::TcpPort() const
 {
     TMbLacze *L = FUrz->Lacze();
     if (L && L->Typ() == tlMbRtuTcp)
-        return static_cast<TMbLaczeTcp *>(L)->TcpPortKom();
+        if (auto *T = dynamic_cast<TMbLaczeTcp *>(L))
+            return T->TcpPortKom();
     return 0;
 }
 
@@ -99,7 +100,8 @@ QString TUrzadzenieMb::TcpAdres() const
 {
     TMbLacze *L = FUrz->Lacze();
     if (L && L->Typ() == tlMbRtuTcp)
-        return static_cast<TMbLaczeTcp *>(L)->TcpAdres();
+        if (auto *T = dynamic_cast<TMbLaczeTcp *>(L))
+            return T->TcpAdres();
     return {};
 }
 

@@ -1,0 +1,277 @@
+// Downloads against the simulator's supplies and panels, through the real device queue and
+// link thread: only the wire is replaced by handing each frame to the simulated device.
+#include "MbLacze.h"
+#include "MbMaster.h"
+#include "MbUrzadzenie.h"
+#include "Pobieranie.h"
+#include "Bajty.h"
+#include "Rodzina.h"
+#include "SymZasilacz.h"
+#include "TabeleHistorii.h"
+#include "Wartosci.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+class TSymLacze : public TMbLacze
+{
+public:
+    explicit TSymLacze(TMbMaster *AMaster) : TMbLacze(AMaster, tlMbRtuTcp)
+    {
+        SetTimeOut(500);
+        SetPowtorz(1);
+        Uruchom();
+    }
+    ~TSymLacze() override { ZatrzymajWatek(); }
+
+    TSymZasilacz *Dodaj(const TSymZasilaczKonfig &AK)
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        auto &z = FZasilacze[AK.Adres];
+        z = std::make_unique<TSymZasilacz>(AK, 500000000.0, 7);
+        return z.get();
+    }
+    QList<QByteArray> Ramki() const
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        return FRamki;
+    }
+
+protected:
+    bool Wyslij() override
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        const QByteArray ramka = FZadanie.ZadDane.left(FZadanie.ZadDoWyslania);
+        FRamki << ramka;
+        FOdpowiedz.clear();
+        auto it = FZasilacze.find(quint8(ramka.at(0)));
+        if (it != FZasilacze.end())
+            FOdpowiedz = it->second->Obsluz(ramka);
+        return true;
+    }
+    void Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebrano) override
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        const auto n = std::min<qsizetype>(AIlosc, FOdpowiedz.size());
+        if (FBufRX.size() < qsizetype(AOffset + n))
+            FBufRX.resize(AOffset + n);
+        std::copy_n(FOdpowiedz.constData(), n, FBufRX.data() + AOffset);
+        FOdpowiedz.remove(0, n);
+        AOdebrano = quint32(n);
+    }
+    void PoBledzie() override {}
+
+private:
+    mutable std::mutex FMutex;
+    std::map<quint8, std::unique_ptr<TSymZasilacz>> FZasilacze;
+    QByteArray FOdpowiedz;
+    QList<QByteArray> FRamki;
+};
+
+bool CzekajAz(const std::function<bool()> &AWarunek, int AMs = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!AWarunek()) {
+        if (t.elapsed() > AMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+TSymZasilaczKonfig Konfig(TSymRodzina AR, int AZdarzenia = 2600, int ARejestracje = 8000)
+{
+    TSymZasilaczKonfig k;
+    k.Adres = 4;
+    k.Rodzina = AR;
+    k.WersjaPS = 23;
+    k.WersjaLCD = 14;
+    k.ZdarzZapisane = AZdarzenia;
+    k.RejZapisane = ARejestracje;
+    k.KorektaSek = -7200;
+    return k;
+}
+
+quint32 Sek(const QByteArray &ARek) { return *Bajty::LE32(ARek, 0); }
+
+class SimPobieranie : public ::testing::Test
+{
+protected:
+    void Podlacz(const TSymZasilaczKonfig &AK)
+    {
+        Lacze = std::make_unique<TSymLacze>(&Master);
+        Sym = Lacze->Dodaj(AK);
+        Urz = std::make_unique<TMbUrzadzenie>(&Master, AK.Adres);
+        Lacze->PodlaczUrzadzenie(Urz.get());
+        Most = std::make_unique<TUrzadzenieMb>(Urz.get());
+        P = std::make_unique<TPobieracz>(Most.get(), &Tabele);
+        QObject::connect(P.get(), &TPobieracz::Ostrzezenie, [this](const QString &t) { Ostrzezenia << t; });
+        // The preview as the polling cycle would run it: supply block and panel block.
+        P->FPodglad.Prad = Sym->Prad();
+    }
+    void TearDown() override
+    {
+        if (Lacze)
+            Lacze->OdlaczWszystkie();
+        P.reset();
+        Most.reset();
+        Urz.reset();
+        Lacze.reset();
+    }
+    bool Czekaj() { return CzekajAz([this] { return P->FPobiera == pNic && Urz->Kolejka() == 0; }); }
+    int Odczyty3x() const
+    {
+        int n = 0;
+        for (const QByteArray &r : Lacze->Ramki())
+            if (quint8(r[1]) == 0x41 && quint8(r[2]) >= 0x20)
+                ++n;
+        return n;
+    }
+    int Odczyty2x() const
+    {
+        int n = 0;
+        for (const QByteArray &r : Lacze->Ramki())
+            if (quint8(r[1]) == 0x41 && quint8(r[2]) < 0x20)
+                ++n;
+        return n;
+    }
+
+    TMbMaster Master;
+    TTabeleHistorii Tabele;
+    std::unique_ptr<TSymLacze> Lacze;
+    TSymZasilacz *Sym = nullptr;
+    std::unique_ptr<TMbUrzadzenie> Urz;
+    std::unique_ptr<TUrzadzenieMb> Most;
+    std::unique_ptr<TPobieracz> P;
+    QStringList Ostrzezenia;
+};
+
+} // namespace
+
+TEST_F(SimPobieranie, WrappedEventRingBesidePreviewReads)
+{
+    Podlacz(Konfig(TSymRodzina::EMBER));
+    // Preview reads alternate with the download on the link; the cycle's bound holds.
+    // (Ticked at every download step rather than by a timer, so the test is deterministic.)
+    int NajwiecejWKolejce = 0;
+    auto Cykl = [&] {
+        NajwiecejWKolejce = std::max(NajwiecejWKolejce, Urz->Kolejka());
+        if (Urz->Kolejka() < 2)
+            Urz->ReadInputRegisters(0, 51, [](const TIdBytes &) {});
+    };
+    QObject::connect(P.get(), &TPobieracz::LbHistoriaPostep, Cykl);
+    P->BtnPobierzHistorieClick();
+    ASSERT_TRUE(Czekaj());
+    ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }));
+    EXPECT_TRUE(Ostrzezenia.isEmpty());
+    // At most two preview reads and the download's one; the request whose reply is being
+    // handled is still counted while its callback queues the next.
+    EXPECT_LE(NajwiecejWKolejce, 3);
+    int Podglady = 0;
+    for (const QByteArray &r : Lacze->Ramki())
+        Podglady += quint8(r[1]) == 4 && r.mid(2, 4) == QByteArray::fromHex("00000033");
+    EXPECT_GT(Podglady, 50);
+
+    const int Najnowszy = Sym->NajnowszyZdarz();
+    ASSERT_EQ(P->FRejHistLCD.size(), 2049);
+    const TRejNaglowek N = TRejNaglowek::Czytaj(P->FRejHistLCD[0]);
+    EXPECT_TRUE(P->FRejHistLCD[0].CrcPoprawne());
+    EXPECT_EQ(N.TypRej, krHistLcdPP);
+    EXPECT_EQ(N.SekKorekta, -7200);
+    EXPECT_EQ(N.SekOstatni, Sek(Sym->RekordZdarz(Najnowszy)));
+    EXPECT_EQ(N.AdresRS, 4);
+    EXPECT_EQ(N.WersjaLCD, 14);
+    EXPECT_EQ(N.WersjaPS, Sym->SlowoId());
+    for (int j = 1; j <= 2048; ++j) {
+        const QByteArray Oczekiwany = Sym->RekordZdarz((Najnowszy - j + 1 + 2048) % 2048);
+        ASSERT_EQ(P->FRejHistLCD[j].DoBajtow().mid(2), Oczekiwany) << j;
+        ASSERT_TRUE(P->FRejHistLCD[j].CrcPoprawne()) << j; // the panel's own checksum
+    }
+    EXPECT_EQ(Tabele.MtHistoriaLCD()->IloscWierszy(), 2048);
+    EXPECT_GT(Odczyty3x(), 300);
+    EXPECT_EQ(Odczyty2x(), 0);
+}
+
+TEST_F(SimPobieranie, UnwrappedGarnetRingAndTwoRecordPanel)
+{
+    auto K = Konfig(TSymRodzina::GARNET, 300);
+    K.Odczyt3x = false;
+    Podlacz(K);
+    P->BtnPobierzHistorieClick();
+    ASSERT_TRUE(Czekaj());
+    EXPECT_TRUE(Ostrzezenia.isEmpty());
+    const int Najnowszy = Sym->NajnowszyZdarz();
+    EXPECT_EQ(Najnowszy, 299);
+    ASSERT_EQ(P->FRejHistLCD.size(), Najnowszy + 2);
+    for (int j = 1; j <= Najnowszy + 1; ++j)
+        ASSERT_EQ(P->FRejHistLCD[j].DoBajtow().mid(2), Sym->RekordZdarz(Najnowszy - j + 1)) << j;
+    EXPECT_EQ(P->FRejHistLCD[1].TypPola(), krHistLcdGARNET);
+    EXPECT_EQ(Tabele.MtHistoriaLCD()->IloscWierszy(), 300);
+    EXPECT_EQ(Odczyty3x(), 1); // refused once, then two-record reads throughout
+    EXPECT_GE(Odczyty2x(), 150);
+}
+
+TEST_F(SimPobieranie, SupplyWithoutPanelGetsTheSupplyHistory)
+{
+    auto K = Konfig(TSymRodzina::EMBERa);
+    K.Panel = false;
+    K.HistoriaPs = 17;
+    Podlacz(K);
+    P->BtnPobierzHistorieClick();
+    ASSERT_TRUE(Czekaj());
+    EXPECT_TRUE(Ostrzezenia.isEmpty());
+    EXPECT_FALSE(Tabele.WidokLCD());
+    ASSERT_EQ(P->FRejHistPS.size(), 31);
+    EXPECT_EQ(TRejNaglowek::Czytaj(P->FRejHistPS[0]).TypRej, krHistPsPP);
+    EXPECT_EQ(Tabele.MtHistoriaPS()->IloscWierszy(), 17);
+    const QByteArray Wire = Sym->HistoriaPs();
+    const TRejPsPP E = TRejPsPP::Czytaj(P->FRejHistPS[1]);
+    EXPECT_EQ(E.CzasOd, quint16((quint8(Wire[0]) << 8) | quint8(Wire[1])));
+    EXPECT_EQ(E.Kod, quint8(Wire[7]));
+}
+
+TEST_F(SimPobieranie, RegistrationAndStopDuringReadBack)
+{
+    Podlacz(Konfig(TSymRodzina::EMBER, 2600, 8000));
+    P->BtnPobierzWykresyClick();
+    ASSERT_TRUE(Czekaj());
+    EXPECT_TRUE(Ostrzezenia.isEmpty());
+    const int Najnowszy = Sym->NajnowszyRej();
+    ASSERT_EQ(P->FRejWykresy.size(), 6145);
+    for (int j = 1; j <= 6144; ++j)
+        ASSERT_EQ(P->FRejWykresy[j].DoBajtow().mid(2), Sym->RekordRej((Najnowszy - j + 1 + 6144) % 6144)) << j;
+    const TRejNaglowek N = TRejNaglowek::Czytaj(P->FRejWykresy[0]);
+    EXPECT_EQ(N.TypRej, krWykresyPP);
+    EXPECT_EQ(N.Prad, Sym->Prad());
+    EXPECT_EQ(P->FCzasOstatni, SekundyNaCzas(N.SekOstatni, -7200));
+    EXPECT_GT(Tabele.MtWykresy()->IloscWierszy(), 6000);
+
+    // Stop after some read-back replies: header and fetched records stay, nothing more.
+    P->BtnPobierzWykresyClick();
+    ASSERT_TRUE(CzekajAz([this] { return P->FCykl.FRejPostep >= 100; }));
+    P->BtnPobierzWykresyClick();
+    const int Pobrane = P->FCykl.FRejPostep;
+    ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }));
+    EXPECT_EQ(P->FPobiera, pNic);
+    ASSERT_EQ(P->FRejWykresy.size(), Pobrane + 1);
+    EXPECT_TRUE(P->FRejWykresy[0].CrcPoprawne());
+    EXPECT_EQ(P->FRejWykresy[Pobrane].DoBajtow().mid(2), Sym->RekordRej((Najnowszy - Pobrane + 1 + 6144) % 6144));
+}
+
+TEST_F(SimPobieranie, RegistrationOfQuillEndsAtOnce)
+{
+    Podlacz(Konfig(TSymRodzina::QUILL));
+    P->BtnPobierzWykresyClick();
+    ASSERT_TRUE(Czekaj());
+    EXPECT_TRUE(Ostrzezenia.isEmpty());
+    EXPECT_EQ(Lacze->Ramki().size(), 2);
+    EXPECT_TRUE(P->FRejWykresy.isEmpty());
+}
