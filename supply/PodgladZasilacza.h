@@ -79,6 +79,9 @@ public:
     // --- the cycle
     void Tick();                 // one 100 ms step of TimerCykl
     void ActPodgladExecute();    // the preview switch
+    // Unchecks the switch without its execution (the user broke off the connection): FStart
+    // and FOdOdczytu keep their values.
+    void WylaczPodglad() { FPodgladWl = false; }
     void PrzyspieszOdczyt();
     quint32 LimitOdpowiedzi() const;
     bool Aktualne() const { return FOdOdczytu < LimitOdpowiedzi(); }

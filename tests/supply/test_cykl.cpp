@@ -269,3 +269,18 @@ TEST_F(Cykl, OdliczanieTestu)
         P.Tick();
     EXPECT_EQ(P.TestStan(), 30);
 }
+
+TEST_F(Cykl, WylaczenieBezWykonania)
+{
+    U.Okres = 100;
+    P.ActPodgladExecute();
+    P.Tick();  // a read goes out, nothing answers
+    ASSERT_TRUE(P.Start());
+    P.WylaczPodglad();
+    EXPECT_FALSE(P.PodgladWlaczony());
+    EXPECT_TRUE(P.Start());
+    const int zapytania = U.Wszystkie.size();
+    P.Tick();
+    EXPECT_EQ(U.Wszystkie.size(), zapytania);
+    EXPECT_EQ(P.Status() & 0x30, stPodgladWylaczony);
+}
