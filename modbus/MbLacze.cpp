@@ -340,7 +340,7 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
     if (ZakonczZadanie(AP))
         SyncZdarzenie([this] { SyncKolejkaPusta(); });
 
-    if (fWyjatek || ((fTimeOut || fDane) && static_cast<quint32>(Tick() - ATGood) > 5000)) {
+    if (fWyjatek || ((fTimeOut || fDane) && static_cast<quint32>(Tick() - ATGood) > FCzasBezOdpowiedzi)) {
         try {
             NastepnyKandydat();
         } catch (...) {

@@ -21,11 +21,17 @@
 //              100 ms pass, so it must be cheap when already closed (serial: close the port
 //              and step the rate back; TCP: RozlaczTcp).
 //      NastepnyKandydat(): after an exception, or after a time-out/data error when no good
-//              reply came for more than 5000 ms (serial automatic mode: close the port so the
+//              reply came for more than FCzasBezOdpowiedzi (5000) ms (serial automatic mode: close the port so the
 //              next Wyslij opens the next rate/port candidate).
 //      KoniecPracy(): the thread is leaving its loop (serial: close the port).
 //  - Sleep with Uspij(): it returns early once the link is asked to stop.
 //  - FPrzelacz is set by SetTimeOut() on a serial link; the serial Wyslij consumes it.
+//  - NiePytaj()/SetNiePytaj() and Tick() may be used from any thread; Master()->TakieLacze()
+//    is safe from the link thread (AUTO port search).
+//  - Fields the subclass adds and the main thread writes (rate, parity...) must be atomic or
+//    locked: the link thread reads them at the next Wyslij.
+//  - Never touch a device, its window or a callback from the link thread: that is what the
+//    main-thread steps are for.
 #include "MbTypy.h"
 #include "MbZamek.h"
 
@@ -104,7 +110,8 @@ protected:
     TZadanie FZadanie;            // working copy of the request being served
     QString FMessage;             // message of the last exception caught in the thread
     std::atomic<bool> FPrzelacz{false};
-    quint32 FPrzerwaNiePytaj = 500; // one don't-ask pass in ms
+    quint32 FPrzerwaNiePytaj = 500;     // one don't-ask pass in ms
+    quint32 FCzasBezOdpowiedzi = 5000;  // no good reply for this long: NastepnyKandydat()
 
 private:
     friend class TMbUrzadzenie;

@@ -15,7 +15,8 @@ public:
     using TFabrykaOknaInfo = std::function<TMbOknoInfo *(TMbUrzadzenie *AUrzadzenie)>;
 
     explicit TMbMaster(QObject *AOwner = nullptr);
-    // Stops every link (ZatrzymajWszystko) and frees them.
+    // Stops every link (ZatrzymajWszystko) and frees them. The owner should call
+    // ZatrzymajWszystko itself while its windows still stand (this runs events).
     ~TMbMaster() override;
 
     // Neither looks for an existing link: ask TakieLacze first.

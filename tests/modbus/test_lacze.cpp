@@ -120,6 +120,48 @@ INSTANTIATE_TEST_SUITE_P(Lacze, Proba, ::testing::ValuesIn(Proby),
 
 using Watek = TLaczeFixture;
 
+namespace {
+struct TPrzypadekKandydata
+{
+    const char *Nazwa;
+    char Skrypt;                // see Krok()
+    quint32 CzasBezOdpowiedzi;  // ms without a good reply before moving on
+    int Kandydaci;
+};
+const TPrzypadekKandydata Kandydaci[] = {
+    {"AfterException", 'x', 5000, 1},
+    {"TimeOutSoonAfterStartKeepsCandidate", 's', 5000, 0},
+    {"DataErrorSoonAfterStartKeepsCandidate", 'r', 5000, 0},
+    {"TimeOutLongWithoutGoodReply", 's', 0, 1},
+    {"DataErrorLongWithoutGoodReply", 'r', 0, 1},
+    {"GoodReplyNever", 'c', 0, 0},
+};
+void PrintTo(const TPrzypadekKandydata &APrzypadek, std::ostream *AOut) { *AOut << APrzypadek.Nazwa; }
+class Kandydat : public TLaczeFixture, public ::testing::WithParamInterface<TPrzypadekKandydata>
+{
+};
+} // namespace
+
+TEST_P(Kandydat, MovesOnOnlyAfterExceptionOrLongSilence)
+{
+    const TPrzypadekKandydata &p = GetParam();
+    Lacze->SetPowtorz(0);
+    Lacze->UstawCzasBezOdpowiedzi(p.CzasBezOdpowiedzi);
+    const char znak = p.Skrypt;
+    Lacze->UstawSkrypt([znak](const QByteArray &r, int n) { return Krok(n == 0 ? znak : 'c', r); });
+    TMbUrzadzenie *u = Urzadzenie(1);
+    u->ReadInputRegisters(0, 1, nullptr);
+    // The hook of the first attempt runs before the thread takes the next request.
+    bool drugie = false;
+    ASSERT_TRUE(CzekajAz([&] { return u->Kolejka() == 0; }));
+    u->ReadInputRegisters(0, 1, [&](const TIdBytes &) { drugie = true; });
+    ASSERT_TRUE(CzekajAz([&] { return drugie; }));
+    EXPECT_EQ(Lacze->Kandydaci(), p.Kandydaci);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lacze, Kandydat, ::testing::ValuesIn(Kandydaci),
+                         [](const auto &i) { return std::string(i.param.Nazwa); });
+
 TEST_F(Watek, ProgressStartsAgainWithEachCycle)
 {
     Lacze->UstawSkrypt([](const QByteArray &r, int n) { return n < 6 ? TSkryptLacze::Cisza() : TSkryptLacze::Poprawnie(r); });

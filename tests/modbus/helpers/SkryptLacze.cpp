@@ -132,6 +132,18 @@ int TSkryptLacze::PoBledach() const
     return FPoBledach;
 }
 
+int TSkryptLacze::Kandydaci() const
+{
+    std::lock_guard<std::mutex> l(FMutex);
+    return FKandydaci;
+}
+
+void TSkryptLacze::NastepnyKandydat()
+{
+    std::lock_guard<std::mutex> l(FMutex);
+    ++FKandydaci;
+}
+
 bool TSkryptLacze::Otwarty() const
 {
     std::lock_guard<std::mutex> l(FMutex);

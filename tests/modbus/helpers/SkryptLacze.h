@@ -59,6 +59,8 @@ public:
     int Otwarcia() const;
     int Bezczynnosci() const;
     int PoBledach() const;
+    int Kandydaci() const;
+    void UstawCzasBezOdpowiedzi(quint32 AMs) { FCzasBezOdpowiedzi = AMs; } // before requests
     bool Otwarty() const;
 
 protected:
@@ -66,6 +68,7 @@ protected:
     void Czytaj(quint32 AIlosc, quint32 AOffset, bool ADopisz, quint32 &AOdebrano) override;
     void PoBledzie() override;
     void Bezczynnosc() override;
+    void NastepnyKandydat() override;
 
 private:
     mutable std::mutex FMutex;
@@ -80,6 +83,7 @@ private:
     int FOtwarcia = 0;
     int FBezczynnosci = 0;
     int FPoBledach = 0;
+    int FKandydaci = 0;
 };
 
 // Runs main-thread events until AWarunek holds or AMs pass.
