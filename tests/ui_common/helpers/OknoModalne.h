@@ -6,22 +6,24 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 // Polls for the application's modal widget (at most AMs) and hands it to AOdpowiedz, which
 // must close it. Call before the code that opens the dialog.
 inline void PrzyOknieModalnym(std::function<void(QWidget *)> AOdpowiedz, int AMs = 5000)
 {
-    auto zegar = std::make_shared<QElapsedTimer>();
-    zegar->start();
-    auto krok = std::make_shared<std::function<void()>>();
-    *krok = [=]() {
-        if (QWidget *w = QApplication::activeModalWidget(); w && w->isVisible()) {
-            AOdpowiedz(w);
-            return;
+    auto *zegar = new QTimer(qApp);
+    zegar->setInterval(5);
+    QElapsedTimer czas;
+    czas.start();
+    QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, czas, AOdpowiedz, AMs]() {
+        QWidget *w = QApplication::activeModalWidget();
+        const bool jest = w && w->isVisible();
+        if (jest || czas.elapsed() >= AMs) {
+            zegar->stop();
+            zegar->deleteLater();
         }
-        if (zegar->elapsed() < AMs)
-            QTimer::singleShot(5, *krok);
-    };
-    QTimer::singleShot(0, *krok);
+        if (jest)
+            AOdpowiedz(w);
+    });
+    zegar->start();
 }
