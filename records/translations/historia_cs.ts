@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Funkce není dostupná.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Zařízení neodpovídá.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Zařízení posílá chybné odpovědi.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Spojení přerušeno.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Neznámý typ zařízení (identifikační slovo 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Zařízení nepředalo žádná data.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

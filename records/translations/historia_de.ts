@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Funktion nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Das Gerät antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Das Gerät sendet fehlerhafte Antworten.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Verbindung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Unbekannter Gerätetyp (Kennwort 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Das Gerät hat keine Daten geliefert.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Η λειτουργία δεν είναι διαθέσιμη.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Η συσκευή δεν αποκρίνεται.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Η συσκευή στέλνει εσφαλμένες απαντήσεις.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Η σύνδεση διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Άγνωστος τύπος συσκευής (λέξη αναγνώρισης 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Η συσκευή δεν έστειλε δεδομένα.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Inaccessible function</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>The device does not answer.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>The device sends faulty replies.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Connection cancelled.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Unknown device type (identification word 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>The device sent no data.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

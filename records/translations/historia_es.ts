@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Función no disponible.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>El dispositivo no responde.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>El dispositivo envía respuestas erróneas.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Conexión interrumpida.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Tipo de dispositivo desconocido (palabra de identificación 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>El dispositivo no ha enviado datos.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Fonction non disponible.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>L’appareil ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>L’appareil envoie des réponses erronées.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Connexion interrompue.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Type d’appareil inconnu (mot d’identification 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>L’appareil n’a transmis aucune donnée.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

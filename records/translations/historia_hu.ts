@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>A funkció nem érhető el.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Az eszköz nem válaszol.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Az eszköz hibás válaszokat küld.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>A kapcsolat megszakadt.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Ismeretlen eszköztípus (azonosító szó: 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Az eszköz nem küldött adatot.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Funzione non disponibile.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Il dispositivo non risponde.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Il dispositivo invia risposte errate.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Connessione interrotta.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Tipo di dispositivo sconosciuto (parola di identificazione 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Il dispositivo non ha inviato dati.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

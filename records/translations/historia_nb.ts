@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Funksjonen er ikke tilgjengelig.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Enheten svarer ikke.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Enheten sender feilaktige svar.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Forbindelsen ble avbrutt.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Ukjent enhetstype (identifikasjonsord 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Enheten sendte ingen data.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

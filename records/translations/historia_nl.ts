@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Functie niet beschikbaar.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Het apparaat antwoordt niet.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Het apparaat stuurt foutieve antwoorden.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Verbinding afgebroken.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Onbekend apparaattype (identificatiewoord 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Het apparaat heeft geen gegevens gestuurd.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

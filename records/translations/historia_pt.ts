@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Função indisponível.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>O dispositivo não responde.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>O dispositivo envia respostas erradas.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Ligação interrompida.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Tipo de dispositivo desconhecido (palavra de identificação 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>O dispositivo não enviou dados.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

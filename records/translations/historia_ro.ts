@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Funcție indisponibilă.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Dispozitivul nu răspunde.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Dispozitivul trimite răspunsuri eronate.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Conexiune întreruptă.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Tip de dispozitiv necunoscut (cuvânt de identificare 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Dispozitivul nu a transmis date.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

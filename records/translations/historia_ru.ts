@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Функция недоступна.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Устройство не отвечает.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Устройство присылает ошибочные ответы.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Соединение прервано.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Неизвестный тип устройства (слово идентификации 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Устройство не передало данных.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

@@ -98,6 +98,26 @@
         <source>Funkcja niedostępna.</source>
         <translation>Funkcia nie je dostupná.</translation>
     </message>
+    <message>
+        <source>Urządzenie nie odpowiada.</source>
+        <translation>Zariadenie neodpovedá.</translation>
+    </message>
+    <message>
+        <source>Błędne odpowiedzi urządzenia.</source>
+        <translation>Zariadenie posiela chybné odpovede.</translation>
+    </message>
+    <message>
+        <source>Połączenie przerwane.</source>
+        <translation>Spojenie prerušené.</translation>
+    </message>
+    <message>
+        <source>Nieznany typ urządzenia (słowo identyfikacji 0x%1).</source>
+        <translation>Neznámy typ zariadenia (identifikačné slovo 0x%1).</translation>
+    </message>
+    <message>
+        <source>Urządzenie nie przekazało danych.</source>
+        <translation>Zariadenie neodovzdalo žiadne dáta.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelHistorii</name>

@@ -4,6 +4,7 @@
 #include "MbMaster.h"
 #include "MbUrzadzenie.h"
 #include "Pobieranie.h"
+#include "PobieranieSamodzielne.h"
 #include "Bajty.h"
 #include "Rodzina.h"
 #include "SymZasilacz.h"
@@ -274,4 +275,54 @@ TEST_F(SimPobieranie, RegistrationOfQuillEndsAtOnce)
     EXPECT_TRUE(Ostrzezenia.isEmpty());
     EXPECT_EQ(Lacze->Ramki().size(), 2);
     EXPECT_TRUE(P->FRejWykresy.isEmpty());
+}
+
+TEST_F(SimPobieranie, HeadlessRunnerForTheCommandLine)
+{
+    Podlacz(Konfig(TSymRodzina::EMBER));
+    QList<int> Postepy;
+    const TWynikPobierania W = PobierzSamodzielnie(Urz.get(), TZbiorPobierania::Zdarzenia,
+                                                   [&](int p) { Postepy << p; }, 5000, "Zasilacz 4", "Hala");
+    ASSERT_TRUE(W.Ok) << W.Blad.toStdString();
+    EXPECT_EQ(W.Zbior, TZbiorPobierania::Zdarzenia);
+    ASSERT_EQ(W.Komorki.size(), 2049);
+    EXPECT_EQ(TRejNaglowek::Czytaj(W.Komorki[0]).Prad, Sym->Prad()); // read from the supply block
+    EXPECT_EQ(W.Zasilacz, "Zasilacz 4");
+    EXPECT_EQ(W.Grupa, "Hala");
+    EXPECT_EQ(W.Wierszy, 2048);
+    ASSERT_FALSE(Postepy.isEmpty());
+    EXPECT_EQ(Postepy.first(), 0);
+    EXPECT_EQ(Postepy.last(), 100);
+
+    const TWynikPobierania R = PobierzSamodzielnie(Urz.get(), TZbiorPobierania::Rejestracja);
+    ASSERT_TRUE(R.Ok) << R.Blad.toStdString();
+    EXPECT_EQ(R.Komorki.size(), 6145);
+    const TWynikPobierania H = PobierzSamodzielnie(Urz.get(), TZbiorPobierania::HistoriaPS);
+    ASSERT_TRUE(H.Ok) << H.Blad.toStdString();
+    EXPECT_EQ(H.Komorki.size(), 31);
+    ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }));
+}
+
+TEST_F(SimPobieranie, HeadlessRunnerReportsSwitchesAndSilence)
+{
+    auto K = Konfig(TSymRodzina::GARNET);
+    K.Panel = false;
+    Podlacz(K);
+    const TWynikPobierania W = PobierzSamodzielnie(Urz.get(), TZbiorPobierania::Zdarzenia);
+    ASSERT_TRUE(W.Ok) << W.Blad.toStdString();
+    EXPECT_EQ(W.Zbior, TZbiorPobierania::HistoriaPS);
+    EXPECT_EQ(TRejNaglowek::Czytaj(W.Komorki[0]).TypRej, krHistPsGARNET);
+
+    const TWynikPobierania R = PobierzSamodzielnie(Urz.get(), TZbiorPobierania::Rejestracja);
+    EXPECT_FALSE(R.Ok);
+    EXPECT_EQ(R.Blad, "Funkcja niedostępna.");
+
+    // Nobody at this address: the link's time-out ends the run with a reason.
+    Lacze->SetTimeOut(30);
+    TMbUrzadzenie Nikt(&Master, 99);
+    Lacze->PodlaczUrzadzenie(&Nikt);
+    const TWynikPobierania C = PobierzSamodzielnie(&Nikt, TZbiorPobierania::Zdarzenia, {}, 3000);
+    EXPECT_FALSE(C.Ok);
+    EXPECT_EQ(C.Blad, "Urządzenie nie odpowiada.");
+    Lacze->OdlaczUrzadzenie(&Nikt);
 }

@@ -1,0 +1,153 @@
+#include "PobieranieSamodzielne.h"
+
+#include "Bajty.h"
+#include "Pobieranie.h"
+#include "Rodzina.h"
+#include "TabeleHistorii.h"
+
+#include "MbUrzadzenie.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <memory>
+#include <tuple>
+
+TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierania AZbior,
+                                     const std::function<void(int)> &AOdPostep, int ACzasMs,
+                                     const QString &AZasilacz, const QString &AGrupa)
+{
+    TWynikPobierania W;
+    W.Zbior = AZbior;
+    TUrzadzenieMb Most(AUrzadzenie);
+    TTabeleHistorii Tabele;
+    TPobieracz P(&Most, &Tabele);
+    P.NazwaGrupy = [AGrupa] { return AGrupa; };
+    P.NazwaZasilacza = [AZasilacz] { return AZasilacz; };
+    P.PageControlChange(AZbior == TZbiorPobierania::Rejestracja ? zkWykresy : zkHistoria);
+
+    QEventLoop Petla;
+    QTimer Straz;
+    Straz.setSingleShot(true);
+    bool Koniec = false;
+    auto Zakoncz = [&](const QString &ABlad) {
+        if (Koniec)
+            return;
+        Koniec = true;
+        W.Blad = ABlad;
+        Petla.quit();
+    };
+    QObject::connect(&Straz, &QTimer::timeout, [&] { Zakoncz(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada.")); });
+    const auto Poprzednie = std::make_tuple(AUrzadzenie->OnErrTimeout, AUrzadzenie->OnErrDane, AUrzadzenie->OnRozlacz,
+                                            AUrzadzenie->OnErrException);
+    AUrzadzenie->OnErrTimeout = [&](TMbUrzadzenie *) {
+        Zakoncz(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada."));
+    };
+    AUrzadzenie->OnErrDane = [&](TMbUrzadzenie *) {
+        Zakoncz(QCoreApplication::translate("TPobieracz", "Błędne odpowiedzi urządzenia."));
+    };
+    AUrzadzenie->OnErrException = [&](TMbLacze *, const QString &AMessage) { Zakoncz(AMessage); };
+    AUrzadzenie->OnRozlacz = [&](TMbUrzadzenie *) {
+        P.PrzerwijPobieranie();
+        Zakoncz(QCoreApplication::translate("TPobieracz", "Połączenie przerwane."));
+    };
+    auto Postep = [&](const QString &ATekst) {
+        Straz.start(ACzasMs);
+        if (AOdPostep)
+            AOdPostep(ATekst.chopped(1).toInt());
+    };
+    QObject::connect(&P, &TPobieracz::LbHistoriaPostep, Postep);
+    QObject::connect(&P, &TPobieracz::LbWykresyPostep, Postep);
+    QObject::connect(&P, &TPobieracz::Ostrzezenie, [&](const QString &ATekst) { Zakoncz(ATekst); });
+    bool Nieznany = false;
+    P.Rozpoznaj = [&](quint16 ASlowo0) {
+        TStanUrzadzenia S = P.FPodglad;
+        S.Typ = Rodzina::ZWersji(ASlowo0);
+        S.WersjaPS = ASlowo0 < 10 ? 10 : ASlowo0;
+        if (S.Typ == Rodzina::Nieznany) {
+            Nieznany = true;
+            QTimer::singleShot(0, &Petla, [&] {
+                Zakoncz(QCoreApplication::translate("TPobieracz", "Nieznany typ urządzenia (słowo identyfikacji 0x%1).")
+                            .arg(ASlowo0, 4, 16, QLatin1Char('0')));
+            });
+        }
+        return S;
+    };
+    bool PoPrzelaczeniu = false;
+    QObject::connect(&P, &TPobieracz::KoniecPobierania, [&] { Zakoncz({}); });
+    QObject::connect(&Tabele, &TTabeleHistorii::WidokZmieniony, [&](bool ALCD) {
+        if (!ALCD && AZbior == TZbiorPobierania::Zdarzenia)
+            PoPrzelaczeniu = true;
+    });
+
+    // The supply block first: the header's rating word comes from it. A reply that arrives
+    // after this function has returned finds Zyje false and touches nothing.
+    auto Zyje = std::make_shared<bool>(true);
+    AUrzadzenie->ReadInputRegisters(0, 1, [&, Zyje](const TIdBytes &AOdp) {
+        if (!*Zyje || Koniec)
+            return;
+        const auto Slowo = Bajty::BE16(AOdp, 3);
+        if (AOdp.size() < 2 || quint8(AOdp[1]) != 4 || !Slowo) {
+            Zakoncz(QCoreApplication::translate("TPobieracz", "Funkcja niedostępna."));
+            return;
+        }
+        const quint8 Typ = Rodzina::ZWersji(*Slowo);
+        const quint8 Dl = DlugoscBlokuPS(Typ);
+        AUrzadzenie->ReadInputRegisters(0, Dl, [&, Typ, Zyje](const TIdBytes &AOdp2) {
+            if (!*Zyje || Koniec)
+                return;
+            const qsizetype Nr = Typ == Rodzina::GARNET ? 16 : 28;
+            if (Bajty::Bajt(AOdp2, 1).value_or(0) == 4)
+                P.FPodglad.Prad = Bajty::BE16(AOdp2, 3 + 2 * Nr).value_or(0);
+            switch (AZbior) {
+            case TZbiorPobierania::Zdarzenia:
+                P.BtnPobierzHistorieClick();
+                break;
+            case TZbiorPobierania::Rejestracja:
+                P.BtnPobierzWykresyClick();
+                break;
+            case TZbiorPobierania::HistoriaPS:
+                P.BtnPobierzHistoriePSClick();
+                break;
+            }
+        });
+    });
+    Straz.start(ACzasMs);
+    Petla.exec();
+    Straz.stop();
+    *Zyje = false;
+
+    std::tie(AUrzadzenie->OnErrTimeout, AUrzadzenie->OnErrDane, AUrzadzenie->OnRozlacz, AUrzadzenie->OnErrException) =
+        Poprzednie;
+    // A still running download is stopped so that its replies are dropped.
+    if (P.FPobiera == pHistoria)
+        P.BtnPobierzHistorieClick();
+    else if (P.FPobiera == pWykresy)
+        P.BtnPobierzWykresyClick();
+
+    if (PoPrzelaczeniu)
+        W.Zbior = TZbiorPobierania::HistoriaPS;
+    switch (W.Zbior) {
+    case TZbiorPobierania::Zdarzenia:
+        W.Komorki = P.FRejHistLCD;
+        W.Wierszy = Tabele.MtHistoriaLCD()->IloscWierszy();
+        break;
+    case TZbiorPobierania::Rejestracja:
+        W.Komorki = P.FRejWykresy;
+        W.Wierszy = Tabele.MtWykresy()->IloscWierszy();
+        break;
+    case TZbiorPobierania::HistoriaPS:
+        W.Komorki = P.FRejHistPS;
+        W.Wierszy = Tabele.MtHistoriaPS()->IloscWierszy();
+        break;
+    }
+    const bool Wykresy = W.Zbior == TZbiorPobierania::Rejestracja;
+    W.Grupa = Wykresy ? P.FGrupaWykr : P.FGrupaHist;
+    W.Zasilacz = Wykresy ? P.FZasWykr : P.FZasHist;
+    W.AdresTcp = Wykresy ? P.FAdresWykr : P.FAdresHist;
+    if (W.Blad.isEmpty() && W.Komorki.isEmpty())
+        W.Blad = Nieznany ? QString() : QCoreApplication::translate("TPobieracz", "Urządzenie nie przekazało danych.");
+    W.Ok = W.Blad.isEmpty() && !W.Komorki.isEmpty();
+    return W;
+}

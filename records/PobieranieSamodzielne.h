@@ -1,0 +1,29 @@
+#pragma once
+// A download without a window: the same state machine, run to its end on a device of the
+// device API, for the command-line tool. Identifies the supply and reads its supply block
+// first (a window has these from its preview), then downloads the chosen set.
+#include "Rej.h"
+
+#include <QString>
+
+#include <functional>
+
+class TMbUrzadzenie;
+
+enum class TZbiorPobierania { Zdarzenia, Rejestracja, HistoriaPS };
+
+struct TWynikPobierania
+{
+    bool Ok = false;
+    QString Blad;             // why it failed
+    TZbiorPobierania Zbior = TZbiorPobierania::Zdarzenia; // the set actually fetched
+    TTablicaRej Komorki;      // header and records
+    QString Grupa, Zasilacz, AdresTcp;
+    int Wierszy = 0;          // rows the tables received
+};
+
+// AOdPostep(percent) is called whenever the progress changes. ACzasMs bounds the whole run
+// without progress (a device that stops answering). Runs the calling thread's event loop.
+TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierania AZbior,
+                                     const std::function<void(int)> &AOdPostep = {}, int ACzasMs = 10000,
+                                     const QString &AZasilacz = {}, const QString &AGrupa = {});
