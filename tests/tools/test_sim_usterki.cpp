@@ -149,7 +149,7 @@ TEST_F(SimUsterki, FramesSplitOrJoinedByTheNetwork)
     // a torn request (the rest never comes) is dropped at the silence and does not spoil the next
     FKlient.Gniazdo().write(r.left(5));
     FKlient.Gniazdo().flush();
-    QThread::msleep(80);
+    QThread::msleep(150);
     EXPECT_EQ(FKlient.Zapytaj(r, 7).size(), 7);
 }
 

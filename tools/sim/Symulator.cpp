@@ -220,10 +220,12 @@ public:
     TSymLinia *Linia(int i) { return i >= 0 && i < static_cast<int>(FLinie.size()) ? FLinie[i].get() : nullptr; }
     int IleLinii() const { return static_cast<int>(FLinie.size()); }
 
-    int CiszaMs(const TSymLinia &l) const
+    // The gap that ends a frame: 3.5 characters on the emulated wire, at least 15 ms on a
+    // pty and 50 ms on TCP, where the network may split a frame into segments.
+    int CiszaMs(const TSymLinia &l, bool tcp) const
     {
         const double znak = l.K.Baud > 0 ? 1000.0 * l.K.BityZnaku / l.K.Baud : 0.0;
-        return std::max(15, static_cast<int>(std::ceil(3.5 * znak)));
+        return std::max(tcp ? 50 : 15, static_cast<int>(std::ceil(3.5 * znak)));
     }
 
     // ---- TCP ---------------------------------------------------------------------------
@@ -256,7 +258,7 @@ public:
             l.Klient = s;
             s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             l.KanalTcp = new TSymKanal(
-                s, CiszaMs(l),
+                s, CiszaMs(l, true),
                 [s](const QByteArray &b) {
                     if (s->state() == QAbstractSocket::ConnectedState)
                         s->write(b);
@@ -345,7 +347,7 @@ public:
         l.PtyPodtrzymanie = podtrzymanie;
         l.PtySciezka = QString::fromLocal8Bit(nazwa);
         l.KanalPty = new TSymKanal(
-            &FKontekst, CiszaMs(l),
+            &FKontekst, CiszaMs(l, false),
             [fd](const QByteArray &b) {
                 qsizetype o = 0;
                 while (o < b.size()) {
@@ -576,9 +578,9 @@ void TSymulator::UstawLacze(int linia, int baud, int bityZnaku)
             l->K.Baud = std::max(0, baud);
             l->K.BityZnaku = std::clamp(bityZnaku, 7, 13);
             if (l->KanalTcp)
-                l->KanalTcp->UstawCisze(FSilnik->CiszaMs(*l));
+                l->KanalTcp->UstawCisze(FSilnik->CiszaMs(*l, true));
             if (l->KanalPty)
-                l->KanalPty->UstawCisze(FSilnik->CiszaMs(*l));
+                l->KanalPty->UstawCisze(FSilnik->CiszaMs(*l, false));
         }
     });
 }

@@ -44,7 +44,9 @@ public:
     bool Polacz(quint16 port, int ms = 2000)
     {
         FS.connectToHost(QStringLiteral("127.0.0.1"), port);
-        return FS.waitForConnected(ms);
+        const bool ok = FS.waitForConnected(ms);
+        FS.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        return ok;
     }
     QTcpSocket &Gniazdo() { return FS; }
 
