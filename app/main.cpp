@@ -1,16 +1,35 @@
+#include "Aplikacja.h"
 #include "FormAbout.h"
 #include "FormProgramMM.h"
 #include "Wersja.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QProxyStyle>
+
+namespace {
+
+// Hints appear at once, as technicians reading the tree expect.
+class TStylProgramu : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint AHint, const QStyleOption *AOpcja, const QWidget *AWidget,
+                  QStyleHintReturn *AWynik) const override
+    {
+        if (AHint == SH_ToolTip_WakeUpDelay)
+            return 0;
+        return QProxyStyle::styleHint(AHint, AOpcja, AWidget, AWynik);
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TAplikacja app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationVersion(WersjaProgramu());
     QApplication::setWindowIcon(TObrazekAbout::Ikona());
+    QApplication::setStyle(new TStylProgramu);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Supervision of buffered DC power supplies over Modbus RTU."));
