@@ -1,5 +1,6 @@
 // Renders both schematics in typical states to PNG files in the build directory
 // (schemat/<name>.png) for a person to look at; asserts only what a render must give.
+#include "Jezyki.h"
 #include "SchematPodgladu.h"
 
 #include <QDir>
@@ -223,4 +224,27 @@ TEST(SchematWidok, PrzyciskiZglaszajaPolecenia)
     EXPECT_TRUE(s.Przycisk(eBtnEXToPP)->text().isEmpty());
     s.Przycisk(eBtnEPSPP)->click();
     EXPECT_EQ(wy.size(), 3);
+}
+
+TEST(SchematWidok, ZmianaJezykaPrzemianowujePrzyciski)
+{
+    TSchematPodgladu s;
+    s.resize(420, 304);
+    TPodglad p = Garnet(mzSterWy, 31);
+    p.WySprzet = 0b001;
+    p.WejAC = false;
+    s.Uloz(p);
+    s.PokazWyjscia(p);
+    s.RenderujStan(p);
+    ASSERT_TRUE(TJezyki::Instancja().UstawAktywny(2));
+    EXPECT_TRUE(TJezyki::Instancja().DomenyJezyka(2).contains(QStringLiteral("schemat")));
+    EXPECT_EQ(QCoreApplication::translate("TSchemat", "BRAK!"), QStringLiteral("FAIL!"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.Przycisk(eBtnEPS)->text(), QStringLiteral("off"));
+    EXPECT_EQ(s.Przycisk(eBtnPSU)->text(), QStringLiteral("on"));
+    EXPECT_EQ(s.Model().E(ePlAC).Tekst, QStringLiteral("FAIL!"));
+    ASSERT_TRUE(TJezyki::Instancja().UstawAktywny(1));
+    QCoreApplication::processEvents(); // the language change reaches windows as a posted event
+    EXPECT_EQ(s.Przycisk(eBtnEPS)->text(), QStringLiteral("wył."));
+    EXPECT_EQ(s.Model().E(ePlAC).Tekst, QStringLiteral("BRAK!"));
 }
