@@ -349,9 +349,9 @@ void TTabeleHistorii::UstawTabeleLCD()
         T->UstawNaglowek(i, N);
     }
     T->UstawFormat(plUcnv, EMBERa ? QStringLiteral("0") : QStringLiteral("0.0"));
-    // The registration table carries the same captions for its CSV export.
+    // The registration table keeps the plain captions (its Ucnv is always a voltage).
     for (int i = 0; i < plIlosc; ++i)
-        FWykresy->UstawNaglowek(i, T->Pole(i).Naglowek);
+        FWykresy->UstawNaglowek(i, Naglowki[i]);
     FWykresy->UstawWidoczne(plBladAlarm, false);
 }
 

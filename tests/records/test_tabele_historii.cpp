@@ -407,3 +407,13 @@ TEST_F(Tabele, EventTextFollowsTheShownView)
     T.UstawZakladkeHistorii(false);
     EXPECT_EQ(T.TekstZdarzenia(2, -1), OpisZdarzenia(Rodzina::GARNET, 2));
 }
+
+TEST_F(Tabele, RegistrationTableKeepsPlainCaptions)
+{
+    T.FTypHistLCD = Rodzina::EMBERa;
+    T.UstawTabeleLCD();
+    EXPECT_EQ(T.MtWykresy()->Pole(plUcnv).Naglowek, "Ucnv");
+    EXPECT_EQ(T.MtWykresy()->Pole(plUcnv).Format, "0.0");
+    EXPECT_EQ(T.MtWykresy()->Pole(plCzas).Naglowek, "Data i czas");
+    EXPECT_FALSE(T.MtWykresy()->Pole(plBladAlarm).Widoczne);
+}
