@@ -99,7 +99,8 @@ TPlikTs Czytaj(const QString &ASciezka)
 
 QString Zrodla()
 {
-    return qEnvironmentVariable("VANTREL_SOURCE_DIR");
+    const QString zmienna = qEnvironmentVariable("VANTREL_SOURCE_DIR");
+    return zmienna.isEmpty() ? QStringLiteral(VANTREL_ZRODLA) : zmienna;
 }
 
 // "<folder>/translations/<domain>_<code>.ts", as the build collects them.
@@ -125,8 +126,6 @@ QStringList PlikiTs()
 
 TEST(Tlumaczenia, EveryFileIsCompleteAndConsistentWithItsDomain)
 {
-    if (Zrodla().isEmpty())
-        GTEST_SKIP() << "VANTREL_SOURCE_DIR not set";
     const QStringList pliki = PlikiTs();
     ASSERT_FALSE(pliki.isEmpty());
 
