@@ -1,6 +1,7 @@
 // The control interface (text commands) and the scenario file of the simulated fleet.
 #include "Symulator.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -143,7 +144,7 @@ QString TSymulator::Polecenie(const QString &tekst)
             const TSymLiniaKonfig &l = FKonfig.Linie[i];
             QString gdzie;
             if (m[i].TcpPort)
-                gdzie += QStringLiteral(" tcp 127.0.0.1:%1").arg(m[i].TcpPort);
+                gdzie += QStringLiteral(" tcp %1:%2").arg(FKonfig.Nasluch).arg(m[i].TcpPort);
             if (!m[i].Pty.isEmpty())
                 gdzie += QStringLiteral(" pty %1").arg(m[i].Pty);
             w << QStringLiteral("line %1:%2").arg(l.Nazwa, gdzie.isEmpty() ? QStringLiteral(" (not started)") : gdzie);
@@ -412,7 +413,10 @@ bool WczytajFlote(const QString &tekst, TSymKonfig *k, QString *blad)
                 w.Przyspieszenie = rzecz(0.001, 1e5);
             else if (klucz == QLatin1String("seed"))
                 w.Ziarno = static_cast<std::uint32_t>(calk(0, 2147483647));
-            else if (klucz == QLatin1String("start")) {
+            else if (klucz == QLatin1String("listen")) {
+                w.Nasluch = v;
+                ok = !QHostAddress(v).isNull();
+            } else if (klucz == QLatin1String("start")) {
                 w.Start = QDateTime::fromString(v, Qt::ISODate);
                 ok = w.Start.isValid();
             } else
@@ -515,6 +519,7 @@ QString OpisFloty(const TSymKonfig &k)
     w << QStringLiteral("# vantrel-sim fleet");
     w << QStringLiteral("speed = %1").arg(k.Przyspieszenie);
     w << QStringLiteral("seed = %1").arg(k.Ziarno);
+    w << QStringLiteral("listen = %1").arg(k.Nasluch);
     if (k.Start.isValid())
         w << QStringLiteral("start = %1").arg(k.Start.toString(Qt::ISODate));
     for (const TSymLiniaKonfig &l : k.Linie) {

@@ -83,6 +83,7 @@ struct TSymKonfig
     QDateTime Start;               // device clock at start; invalid = the computer's clock
     double Przyspieszenie = 1.0;   // simulated seconds per real second
     std::uint32_t Ziarno = 1;      // seed of the generated histories and of dropped replies
+    QString Nasluch = QStringLiteral("127.0.0.1"); // address the converters listen on
 
     // The fleet the program's demo mode runs against: every family and variant, panels and
     // panel-less supplies, wrapped and unwrapped rings, on two converters and a serial line.

@@ -234,7 +234,7 @@ public:
         if (l.Serwer)
             return l.Port;
         l.Serwer = new QTcpServer(&FKontekst);
-        if (!l.Serwer->listen(QHostAddress::LocalHost, port)) {
+        if (!l.Serwer->listen(QHostAddress(FK.Nasluch), port)) {
             FBlad = l.Serwer->errorString();
             delete l.Serwer;
             l.Serwer = nullptr;
@@ -297,7 +297,7 @@ public:
             return;
         if (tak) {
             l.Serwer->close();
-        } else if (!l.Serwer->isListening() && !l.Serwer->listen(QHostAddress::LocalHost, l.Port)) {
+        } else if (!l.Serwer->isListening() && !l.Serwer->listen(QHostAddress(FK.Nasluch), l.Port)) {
             FBlad = l.Serwer->errorString();
         }
     }

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHostAddress>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -47,6 +48,9 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("print-fleet"), QStringLiteral("Print the fleet as a scenario file and exit.")});
     p.addOption({QStringLiteral("tcp"), QStringLiteral("Number the fleet's TCP lines from <port> (0 = any free port)."),
                  QStringLiteral("port")});
+    p.addOption({QStringLiteral("listen"),
+                 QStringLiteral("Address the converters listen on (default 127.0.0.1; 0.0.0.0 = every interface)."),
+                 QStringLiteral("address")});
     p.addOption({QStringLiteral("pty"), QStringLiteral("Serve every line on a pseudo-terminal as well.")});
     p.addOption({QStringLiteral("fault"),
                  QStringLiteral("Inject a fault, e.g. A:2:crc, B:delay=300, A:drop=0.3 (repeatable)."),
@@ -76,6 +80,11 @@ int main(int argc, char **argv)
         for (TSymLiniaKonfig &l : k.Linie)
             if (l.TcpPort >= 0)
                 l.TcpPort = port == 0 ? 0 : port + n++;
+    }
+    if (p.isSet(QStringLiteral("listen"))) {
+        k.Nasluch = p.value(QStringLiteral("listen"));
+        if (QHostAddress(k.Nasluch).isNull())
+            return Zle(QStringLiteral("--listen needs an IP address"));
     }
     if (p.isSet(QStringLiteral("pty")))
         for (TSymLiniaKonfig &l : k.Linie)
@@ -128,7 +137,7 @@ int main(int argc, char **argv)
             adresy << QStringLiteral("%1=%2%3").arg(z.Adres).arg(NazwaRodziny(z.Rodzina),
                                                                  z.Panel ? QStringLiteral("+panel") : QString());
         if (m[i].TcpPort)
-            Pisz(QStringLiteral("line %1: tcp 127.0.0.1:%2  devices %3").arg(m[i].Linia).arg(m[i].TcpPort).arg(adresy.join(QLatin1Char(' '))));
+            Pisz(QStringLiteral("line %1: tcp %2:%3  devices %4").arg(m[i].Linia, k.Nasluch).arg(m[i].TcpPort).arg(adresy.join(QLatin1Char(' '))));
         if (!m[i].Pty.isEmpty())
             Pisz(QStringLiteral("line %1: pty %2  devices %3").arg(m[i].Linia, m[i].Pty, adresy.join(QLatin1Char(' '))));
     }
