@@ -4,6 +4,7 @@
 #include "FormListaZdarzen.h"
 #include "Jezyki.h"
 #include "Modbus.h"
+#include "Preferencje.h"
 #include "ZasilaczOkno.h"
 
 #include <QAction>

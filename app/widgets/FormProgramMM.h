@@ -1,8 +1,6 @@
 #pragma once
 // The program's main window: the workspace tree on the left, the supply windows in the
 // workspace area, the main menu, the preferences and the language switch.
-#include "Preferencje.h"
-
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>

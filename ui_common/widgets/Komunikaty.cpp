@@ -187,14 +187,8 @@ void TKomunikatOkna::UstawPolozenie()
     QWidget *ramka = FOkno;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(FOkno->parentWidget()))
         ramka = sub;
-    QPoint lewyGorny;
-    if (ramka->isWindow())
-        lewyGorny = ramka->frameGeometry().topLeft();
-    else
-        lewyGorny = ramka->mapToGlobal(QPoint(0, 0));
-    const int x = lewyGorny.x() + (ramka->width() - width()) / 2;
-    const int y = lewyGorny.y() + (ramka->height() - height()) / 2;
-    move(x, y);
+    const QRect r = ramka->isWindow() ? ramka->frameGeometry() : QRect(ramka->mapToGlobal(QPoint(0, 0)), ramka->size());
+    move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
 }
 
 int KomunikatOkna(QWidget *AOkno, const QString &ATekst, TRodzajKomunikatu ARodzaj, bool AModalny,
