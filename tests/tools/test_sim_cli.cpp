@@ -2,6 +2,8 @@
 #include "SymKlient.h"
 #include "Symulator.h"
 
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -52,8 +54,11 @@ TEST(SimCli, VersionHelpAndFleetFile)
 
 TEST(SimCli, ServesTheDemoFleetAndTakesCommands)
 {
+    QTemporaryDir dir;
+    const QString ctl = dir.filePath(QStringLiteral("ctl")), link = dir.filePath(QStringLiteral("pty-"));
     QProcess p;
-    p.start(Program(), {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--fault"), QStringLiteral("B:1:crc")});
+    p.start(Program(), {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--fault"), QStringLiteral("B:1:crc"),
+                        QStringLiteral("--control"), ctl, QStringLiteral("--pty-link"), link});
     ASSERT_TRUE(p.waitForStarted(5000));
     QByteArray wyjscie;
     while (!wyjscie.contains("ready") && p.waitForReadyRead(5000))
@@ -80,9 +85,23 @@ TEST(SimCli, ServesTheDemoFleetAndTakesCommands)
     while (!wyjscie.contains("ok B:1") && p.waitForReadyRead(5000))
         wyjscie += p.readAllStandardOutput();
     EXPECT_TRUE(Modbus::SprawdzCrc(b.Zapytaj(Czytaj4(1, 0, 19), 43)));
+
+    // the same commands on the control socket; the serial line under a stable name
+    QLocalSocket s;
+    s.connectToServer(ctl);
+    ASSERT_TRUE(s.waitForConnected(2000));
+    s.write("fault A:2 exception 6\n");
+    QByteArray odp;
+    while (!odp.contains('\n') && s.waitForReadyRead(2000))
+        odp += s.readAll();
+    EXPECT_TRUE(odp.startsWith("ok A:2")) << odp.toStdString();
+    EXPECT_EQ(a.Zapytaj(Czytaj4(2, 0, 1), 5)[2], 6);
+    EXPECT_TRUE(QFileInfo(link + QStringLiteral("C")).symLinkTarget().startsWith(QLatin1String("/dev/pts/")));
+
     p.write("quit\n");
     ASSERT_TRUE(p.waitForFinished(5000));
     EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(link + QStringLiteral("C"))) << "the link goes with the simulator";
 }
 
 } // namespace

@@ -114,6 +114,19 @@ TEST_F(SimUsterki, LineFaultReachesEveryDeviceAndFaultsAddUp)
     EXPECT_TRUE(FSim.Polecenie(QStringLiteral("fault F:9 crc")).startsWith(QLatin1String("error")));
 }
 
+TEST_F(SimUsterki, DropsAShareOfReplies)
+{
+    Pol(QStringLiteral("fault F:1 drop 0.5"));
+    QByteArray seria;
+    for (int i = 0; i < 100; ++i)
+        seria += Czytaj4(1, 0, 1);
+    FKlient.Gniazdo().write(seria);
+    const QByteArray o = FKlient.Czytaj(0, 400);
+    ASSERT_EQ(o.size() % 7, 0);
+    EXPECT_GT(o.size() / 7, 25);
+    EXPECT_LT(o.size() / 7, 75);
+}
+
 TEST_F(SimUsterki, LateReplyArrivesLate)
 {
     Pol(QStringLiteral("fault F:1 delay 800"));

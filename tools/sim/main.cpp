@@ -6,10 +6,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include <memory>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +29,14 @@ void Pisz(const QString &s)
     std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+int SygnalFd[2] = {-1, -1};
+
+void NaSygnal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(SygnalFd[1], &c, 1);
 }
 
 int Zle(const QString &s)
@@ -52,6 +69,12 @@ int main(int argc, char **argv)
                  QStringLiteral("Address the converters listen on (default 127.0.0.1; 0.0.0.0 = every interface)."),
                  QStringLiteral("address")});
     p.addOption({QStringLiteral("pty"), QStringLiteral("Serve every line on a pseudo-terminal as well.")});
+    p.addOption({QStringLiteral("pty-link"),
+                 QStringLiteral("Make a symbolic link <prefix><line> to each pseudo-terminal, e.g. /tmp/vantrel-sim- gives /tmp/vantrel-sim-C."),
+                 QStringLiteral("prefix")});
+    p.addOption({QStringLiteral("control"),
+                 QStringLiteral("Take control commands also on the local socket <path> (one command per line)."),
+                 QStringLiteral("path")});
     p.addOption({QStringLiteral("fault"),
                  QStringLiteral("Inject a fault, e.g. A:2:crc, B:delay=300, A:drop=0.3 (repeatable)."),
                  QStringLiteral("spec")});
@@ -149,6 +172,79 @@ int main(int argc, char **argv)
         if (!cos)
             return 1;
     }
+    // stable names for the pseudo-terminals; only our own old links are ever replaced
+    QStringList linki;
+    if (p.isSet(QStringLiteral("pty-link"))) {
+        for (const TSymMiejsce &x : m) {
+            if (x.Pty.isEmpty())
+                continue;
+            const QByteArray link = (p.value(QStringLiteral("pty-link")) + x.Linia).toLocal8Bit();
+            struct stat st{};
+            if (::lstat(link.constData(), &st) == 0) {
+                if (!S_ISLNK(st.st_mode))
+                    return Zle(QStringLiteral("%1 exists and is not a symbolic link").arg(QString::fromLocal8Bit(link)));
+                ::unlink(link.constData());
+            }
+            if (::symlink(x.Pty.toLocal8Bit().constData(), link.constData()) != 0)
+                return Zle(QStringLiteral("cannot make %1: %2").arg(QString::fromLocal8Bit(link), QString::fromLocal8Bit(strerror(errno))));
+            linki << QString::fromLocal8Bit(link);
+            Pisz(QStringLiteral("line %1: pty link %2").arg(x.Linia, QString::fromLocal8Bit(link)));
+        }
+    }
+    // SIGINT and SIGTERM end the event loop, so that the links are removed on the way out
+    std::unique_ptr<QSocketNotifier> sygnaly;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SygnalFd) == 0) {
+        sygnaly = std::make_unique<QSocketNotifier>(SygnalFd[0], QSocketNotifier::Read);
+        QObject::connect(sygnaly.get(), &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+        struct sigaction sa{};
+        sa.sa_handler = NaSygnal;
+        ::sigemptyset(&sa.sa_mask);
+        ::sigaction(SIGINT, &sa, nullptr);
+        ::sigaction(SIGTERM, &sa, nullptr);
+    }
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&linki] {
+        for (const QString &l : linki)
+            ::unlink(l.toLocal8Bit().constData());
+    });
+
+    // one command line -> its answer; false for quit
+    auto wykonaj = [&](const QString &w, QString *odp) {
+        if (w == QLatin1String("quit") || w == QLatin1String("exit")) {
+            app.quit();
+            return false;
+        }
+        *odp = sim.Polecenie(w);
+        return true;
+    };
+
+    QLocalServer sterowanie;
+    if (p.isSet(QStringLiteral("control"))) {
+        const QString sciezka = p.value(QStringLiteral("control"));
+        QLocalServer::removeServer(sciezka);
+        sterowanie.setSocketOptions(QLocalServer::UserAccessOption);
+        if (!sterowanie.listen(sciezka))
+            return Zle(QStringLiteral("control socket %1: %2").arg(sciezka, sterowanie.errorString()));
+        Pisz(QStringLiteral("control socket %1").arg(sterowanie.fullServerName()));
+        QObject::connect(&sterowanie, &QLocalServer::newConnection, &app, [&] {
+            while (QLocalSocket *s = sterowanie.nextPendingConnection()) {
+                QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+                QObject::connect(s, &QLocalSocket::readyRead, s, [s, &wykonaj] {
+                    while (s->canReadLine()) {
+                        const QString w = QString::fromUtf8(s->readLine()).trimmed();
+                        QString odp;
+                        if (w.isEmpty())
+                            continue;
+                        if (!wykonaj(w, &odp))
+                            return;
+                        s->write((odp + QLatin1Char('\n')).toUtf8());
+                        s->flush(); // the peer may have closed its side already (echo cmd | socat)
+                    }
+                    if (s->bytesAvailable() > 4096)
+                        s->abort(); // a line that never ends
+                });
+            }
+        });
+    }
     Pisz(QStringLiteral("ready; type 'help' for commands"));
 
     // control commands from standard input; end of input leaves the fleet running
@@ -165,14 +261,15 @@ int main(int argc, char **argv)
         for (qsizetype nl; (nl = bufor.indexOf('\n')) >= 0;) {
             const QString w = QString::fromLocal8Bit(bufor.left(nl)).trimmed();
             bufor.remove(0, nl + 1);
+            QString odp;
             if (w.isEmpty())
                 continue;
-            if (w == QLatin1String("quit") || w == QLatin1String("exit")) {
-                app.quit();
+            if (!wykonaj(w, &odp))
                 return;
-            }
-            Pisz(sim.Polecenie(w));
+            Pisz(odp);
         }
     });
-    return app.exec();
+    const int kod = app.exec();
+    sterowanie.close();
+    return kod;
 }
