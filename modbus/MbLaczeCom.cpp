@@ -1,16 +1,65 @@
 #include "MbLaczeCom.h"
 
+#include "MbMaster.h"
+#include "PortySzeregowe.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const char *const TxtNiedostepny = "Port %1 jest niedostępny";
+const char *const TxtUstawienie = "Ustawienie portu %1 jest niemożliwe";
+const char *const TxtZapis = "Błąd zapisu do portu %1";
+const char *const TxtOdczyt = "Błąd odczytu z portu %1";
+const quint32 BuforRX = 256;
+
+QString Tekst(const char *AWzor) { return QString::fromUtf8(AWzor); }
+
+QString Errno(const QString &ACo, const QString &ASciezka, int AErrno)
+{
+    return QStringLiteral("%1 %2: %3").arg(ACo, ASciezka, QString::fromLocal8Bit(std::strerror(AErrno)));
+}
+
+// Milliseconds left until ADo, never negative.
+int Zostalo(std::chrono::steady_clock::time_point ADo)
+{
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(ADo - steady_clock::now()).count();
+    return ms > 0 ? static_cast<int>(ms) : 0;
+}
+
+} // namespace
+
 TMbLaczeCom::TMbLaczeCom(TMbMaster *AMaster, quint8 APort, quint8 AParity, quint32 ABaudRate, quint32 ATimeout)
-    : TMbLacze(AMaster, tlMbRtuCom), FPort(APort), FParity(AParity), FBaudRate(ABaudRate)
+    : TMbLaczeCom(AMaster, APort, AParity, ABaudRate, ATimeout, 1000, 5000)
+{
+}
+
+TMbLaczeCom::TMbLaczeCom(TMbMaster *AMaster, quint8 APort, quint8 AParity, quint32 ABaudRate, quint32 ATimeout,
+                         quint32 APoBledzieMs, quint32 ABezOdpowiedziMs)
+    : TMbLacze(AMaster, tlMbRtuCom), FPort(APort), FParity(AParity), FBaudRate(ABaudRate), FPoBledzieMs(APoBledzieMs)
 {
     SetTimeOut(ATimeout);
     FPrzelacz.store(false);
+    FCzasBezOdpowiedzi = ABezOdpowiedziMs;
     Uruchom();
 }
 
 TMbLaczeCom::~TMbLaczeCom()
 {
     ZatrzymajWatek();
+    ZamknijPort();
 }
 
 void TMbLaczeCom::SetBaudRate(quint32 ABaudRate)
@@ -19,15 +68,246 @@ void TMbLaczeCom::SetBaudRate(quint32 ABaudRate)
         FPrzelacz.store(true);
 }
 
+QString TMbLaczeCom::ComString(quint8 APort, bool AClear)
+{
+    if (AClear)
+        return APort == 255 ? QStringLiteral("AUTO") : QStringLiteral("COM%1").arg(APort + 1);
+    return TPortySzeregowe::Instancja().Sciezka(APort);
+}
+
+QString TMbLaczeCom::Szczegoly() const
+{
+    QMutexLocker l(&FSzczegolySync);
+    return FSzczegoly;
+}
+
+void TMbLaczeCom::Blad(const QString &AWzor, const QString &ASzczegoly)
+{
+    const QString tekst = AWzor.arg(ComString(FPort, true));
+    {
+        QMutexLocker l(&FSzczegolySync);
+        FSzczegoly = ASzczegoly;
+    }
+    // A dead line fails every second; the log gets each new reason once.
+    if (ASzczegoly != FZalogowane) {
+        FZalogowane = ASzczegoly;
+        qWarning().noquote() << tekst << "-" << ASzczegoly;
+    }
+    throw EModbus(tekst);
+}
+
+int TMbLaczeCom::OtworzUrzadzenie(const QString &ASciezka, int &AErrno)
+{
+    AErrno = ENODEV;
+    if (ASciezka.isEmpty())
+        return -1;
+    // Non-blocking: a port without carrier must not hang the open; the I/O waits in poll().
+    const int fd = ::open(QFile::encodeName(ASciezka).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        AErrno = errno;
+        return -1;
+    }
+    if (!::isatty(fd)) {
+        AErrno = ENOTTY;
+        ::close(fd);
+        return -1;
+    }
+    // TIOCEXCL alone does not stop root; the lock stops everyone who asks for it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
+        AErrno = errno == EWOULDBLOCK ? EBUSY : errno;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void TMbLaczeCom::OtworzPort()
+{
+    int blad = ENODEV;
+    QString sciezka;
+    if (FPort < 255) {
+        sciezka = ComString(FPort, false);
+        FPortHandle = OtworzUrzadzenie(sciezka, blad);
+        FAktPort = FPort;
+    } else {
+        int kroki = 256;
+        while (kroki > 0 && FPortHandle < 0) {
+            ++FAktPort;
+            --kroki;
+            while (kroki > 0 && Master() && Master()->TakieLacze(FAktPort)) {
+                ++FAktPort;
+                --kroki;
+            }
+            FPortHandle = OtworzUrzadzenie(ComString(FAktPort, false), blad);
+        }
+        if (FPortHandle >= 0)
+            sciezka = ComString(FAktPort, false);
+    }
+    if (FPortHandle < 0) {
+        FAktPredkosc = 255;
+        if (FPort < 255)
+            Blad(Tekst(TxtNiedostepny),
+                 sciezka.isEmpty() ? QStringLiteral("no device is assigned to %1 (set it in section [Porty] of "
+                                                    "Vantrel.ini, e.g. %1=/dev/ttyUSB0)")
+                                         .arg(ComString(FPort, true))
+                                   : OpisBleduOtwarcia(sciezka, blad));
+        Blad(Tekst(TxtNiedostepny), QStringLiteral("no free serial port could be opened"));
+    }
+    FSciezka = sciezka;
+    FOtwarty.store(true);
+    FPortOtwarty.store(FAktPort);
+
+    termios t{};
+    if (::tcgetattr(FPortHandle, &t) != 0)
+        Blad(Tekst(TxtUstawienie), Errno(QStringLiteral("reading the settings of"), FSciezka, errno));
+    quint32 predkosc = FBaudRate.load();
+    if (predkosc == 0) {
+        FAktPredkosc = (FAktPredkosc >= 4) ? 0 : static_cast<quint8>(FAktPredkosc + 1);
+        predkosc = TablicaPredkosci[FAktPredkosc];
+    }
+    if (!UstawieniaLinii(t, predkosc, FParity.load()))
+        Blad(Tekst(TxtUstawienie), QStringLiteral("%1: %2 bit/s is not a rate of this platform").arg(FSciezka).arg(predkosc));
+    // Only the call's own result: a pty drops parity without failing, and so may some adapters.
+    if (::tcsetattr(FPortHandle, TCSANOW, &t) != 0)
+        Blad(Tekst(TxtUstawienie), Errno(QStringLiteral("applying the line settings to"), FSciezka, errno));
+    FPredkoscOtwarta.store(predkosc);
+    int linie = TIOCM_DTR | TIOCM_RTS;
+    if (::ioctl(FPortHandle, TIOCMBIS, &linie) != 0 && errno != ENOTTY && errno != EINVAL)
+        Blad(Tekst(TxtUstawienie), Errno(QStringLiteral("asserting DTR and RTS on"), FSciezka, errno));
+}
+
+void TMbLaczeCom::UstawCzasy(quint32 AMs)
+{
+    FCzasOdczytu = AMs;
+    FCzasZapisu = 1000;
+}
+
+void TMbLaczeCom::ZamknijPort()
+{
+    if (FPortHandle < 0)
+        return;
+    ::ioctl(FPortHandle, TIOCNXCL);
+    ::close(FPortHandle); // also releases the lock
+    FPortHandle = -1;
+    FOtwarty.store(false);
+    FPredkoscOtwarta.store(0);
+}
+
+void TMbLaczeCom::CofnijKandydata()
+{
+    --FAktPredkosc;
+    // Mended: the AUTO port found stays in use as the rate does, instead of moving on to the next
+    // port that happens to open.
+    if (FPort == 255 && FPortHandle >= 0)
+        --FAktPort;
+}
+
 bool TMbLaczeCom::Wyslij()
 {
-    throw EModbus(QStringLiteral("not implemented"));
+    if (FPrzelacz.exchange(false)) {
+        CofnijKandydata();
+        ZamknijPort();
+    }
+    if (FPortHandle < 0) {
+        OtworzPort();
+        UstawCzasy(TimeOut());
+    }
+    if (::tcflush(FPortHandle, TCIOFLUSH) != 0)
+        Blad(Tekst(TxtUstawienie), Errno(QStringLiteral("flushing"), FSciezka, errno));
+
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(FCzasZapisu);
+    const char *dane = FZadanie.ZadDane.constData();
+    qsizetype zostalo = std::min<qsizetype>(FZadanie.ZadDoWyslania, FZadanie.ZadDane.size());
+    while (zostalo > 0) {
+        const ssize_t n = ::write(FPortHandle, dane, static_cast<size_t>(zostalo));
+        if (n > 0) {
+            dane += n;
+            zostalo -= n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN)
+            Blad(Tekst(TxtZapis), Errno(QStringLiteral("writing to"), FSciezka, errno));
+        pollfd p{FPortHandle, POLLOUT, 0};
+        const int r = ::poll(&p, 1, Zostalo(koniec));
+        if (r == 0)
+            Blad(Tekst(TxtZapis), QStringLiteral("%1: the write did not finish within %2 ms").arg(FSciezka).arg(FCzasZapisu));
+        if (r < 0 && errno != EINTR)
+            Blad(Tekst(TxtZapis), Errno(QStringLiteral("waiting to write to"), FSciezka, errno));
+        if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)))
+            Blad(Tekst(TxtZapis), QStringLiteral("%1: the line hung up").arg(FSciezka));
+    }
+    // The reply's time-out starts once the frame has left, as it does on the original platform.
+    for (;;) {
+        int wKolejce = 0;
+        if (::ioctl(FPortHandle, TIOCOUTQ, &wKolejce) != 0 || wKolejce <= 0)
+            break;
+        if (Zostalo(koniec) == 0)
+            Blad(Tekst(TxtZapis), QStringLiteral("%1: the frame did not leave within %2 ms").arg(FSciezka).arg(FCzasZapisu));
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
 }
 
-void TMbLaczeCom::Czytaj(quint32, quint32, bool, quint32 &AOdebrano)
+void TMbLaczeCom::Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebrano)
 {
     AOdebrano = 0;
-    throw EModbus(QStringLiteral("not implemented"));
+    if (FBufRX.size() < static_cast<qsizetype>(BuforRX))
+        FBufRX.resize(BuforRX);
+    if (AOffset >= BuforRX)
+        Blad(Tekst(TxtOdczyt), QStringLiteral("the reply does not fit into %1 bytes").arg(BuforRX));
+    if (FPortHandle < 0)
+        Blad(Tekst(TxtOdczyt), QStringLiteral("the port is closed"));
+    const quint32 ile = std::min(AIlosc, BuforRX - AOffset);
+    char *cel = FBufRX.data() + AOffset;
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(FCzasOdczytu);
+    while (AOdebrano < ile) {
+        pollfd p{FPortHandle, POLLIN, 0};
+        const int r = ::poll(&p, 1, Zostalo(koniec));
+        if (r == 0)
+            return; // time-out: what arrived is the answer
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            Blad(Tekst(TxtOdczyt), Errno(QStringLiteral("waiting to read from"), FSciezka, errno));
+        }
+        if (p.revents & POLLNVAL)
+            Blad(Tekst(TxtOdczyt), QStringLiteral("%1: the port is not open").arg(FSciezka));
+        const ssize_t n = ::read(FPortHandle, cel + AOdebrano, ile - AOdebrano);
+        if (n > 0) {
+            AOdebrano += static_cast<quint32>(n);
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        // Readable but nothing to read, or an error: the device is gone (unplugged adapter).
+        Blad(Tekst(TxtOdczyt), n < 0 ? Errno(QStringLiteral("reading from"), FSciezka, errno)
+                                     : QStringLiteral("%1: the line hung up").arg(FSciezka));
+    }
 }
 
-void TMbLaczeCom::PoBledzie() {}
+void TMbLaczeCom::PoBledzie()
+{
+    ZamknijPort();
+    Uspij(FPoBledzieMs);
+}
+
+void TMbLaczeCom::Bezczynnosc()
+{
+    if (FPortHandle < 0)
+        return;
+    CofnijKandydata();
+    ZamknijPort();
+}
+
+void TMbLaczeCom::NastepnyKandydat()
+{
+    if (Auto())
+        ZamknijPort();
+}
+
+void TMbLaczeCom::KoniecPracy()
+{
+    ZamknijPort();
+}
