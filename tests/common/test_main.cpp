@@ -7,6 +7,10 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("VANTREL_SOURCE_DIR"))
+        qputenv("VANTREL_SOURCE_DIR", VANTREL_TEST_SOURCE_DIR);
+    if (qEnvironmentVariableIsEmpty("VANTREL_BINARY_DIR"))
+        qputenv("VANTREL_BINARY_DIR", VANTREL_TEST_BINARY_DIR);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
