@@ -303,8 +303,8 @@ QString TSymulator::Polecenie(const QString &tekst)
     }
     if (cmd == QLatin1String("format")) {
         bool ok = true;
-        const int wynik = a.size() > 2 ? a[2].toInt(&ok) : 0;
-        if (!ok || wynik < 0 || wynik > 65535)
+        const int wynik = a.size() > 2 ? a[2].toInt(&ok) : -1;
+        if (!ok || wynik < -1 || wynik > 65535 || (a.size() > 2 && wynik < 0))
             return Blad(QStringLiteral("format TARGET [RESULT]"));
         int zaczete = 0;
         kazdy([&](TSymZasilacz *z) { zaczete += z->StartFormatu(wynik) ? 1 : 0; });

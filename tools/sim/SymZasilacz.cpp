@@ -790,7 +790,7 @@ bool TSymZasilacz::StartFormatu(int wynik)
     if (!FK.Panel || FFormatOd >= 0)
         return false;
     FFormatOd = FSek;
-    FFormatWynikAkt = wynik;
+    FFormatWynikAkt = wynik >= 0 ? wynik : FK.FormatWynik;
     FFormatWynik = 0;
     FRej.fill('\0');
     FZdarz.fill('\0');

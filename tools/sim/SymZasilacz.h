@@ -63,7 +63,7 @@ public:
     void UstawTamper(bool otwarty);
     void UstawExti(bool aktywne);
     void UstawWynikTestu(int bit) { FK.TestWynik = bit; }
-    bool StartFormatu(int wynik);
+    bool StartFormatu(int wynik = -1); // -1: the configured result
     bool StartTestu();
     TSymStan Stan() const;
 
