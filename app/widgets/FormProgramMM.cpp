@@ -6,6 +6,8 @@
 #include "Modbus.h"
 #include "Preferencje.h"
 #include "ZasilaczOkno.h"
+// after ZasilaczOkno.h, whose names it keeps apart
+#include "FormZasilacz.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,6 +17,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSplitter>
@@ -297,6 +300,58 @@ void TFormProgramMM::MigajPaskiem(bool AMigaj)
 void TFormProgramMM::OnKoniecLacza(TMbLacze *ALacze)
 {
     Q_UNUSED(ALacze);
+}
+
+TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdres, quint32 APodgladOkres,
+                                             TMbLacze *ALacze)
+{
+    auto *okno = new TFormZasilacz(nullptr, FMaster, AAdres);
+    okno->setWindowTitle(ANazwa);
+    TMbUrzadzenie *urz = okno->Urzadzenie();
+    urz->SetPodgladOkres(APodgladOkres);
+    if (auto *tcp = dynamic_cast<TMbLaczeTcp *>(ALacze))
+        FMaster->PodlaczUrzadzenie(urz, tcp->TcpAdres(), tcp->TcpPortKom());
+    else if (auto *com = dynamic_cast<TMbLaczeCom *>(ALacze))
+        FMaster->PodlaczUrzadzenie(urz, com->Port());
+    okno->WywalMnie = [this](TFormZasilacz *o) { WywalMnie(o); };
+    okno->AktualizujDrzewo = [this](TFormZasilacz *o) { AktualizujDrzewo(o); };
+    okno->OdswiezDrzewo = [this] { OdswiezDrzewo(); };
+    QMdiSubWindow *pod = ObszarOkien->addSubWindow(okno);
+    pod->setAttribute(Qt::WA_DeleteOnClose);
+    pod->resize(pod->sizeHint().expandedTo(pod->minimumSizeHint()));
+    ListaZasilaczy.append(okno);
+    // A window that goes by any other road leaves no dangling slot either.
+    connect(okno, &QObject::destroyed, this, [this, okno](QObject *) {
+        const qsizetype i = ListaZasilaczy.indexOf(static_cast<TZasilaczOkno *>(okno));
+        if (i >= 0)
+            ListaZasilaczy[i] = nullptr;
+    });
+    okno->show();
+    return okno;
+}
+
+void TFormProgramMM::WywalMnie(TFormZasilacz *AOkno)
+{
+    const qsizetype i = ListaZasilaczy.indexOf(static_cast<TZasilaczOkno *>(AOkno));
+    if (i >= 0)
+        ListaZasilaczy[i] = nullptr;
+    // The tree node of the supply goes here as well once the tree holds supplies.
+    if (auto *pod = qobject_cast<QMdiSubWindow *>(AOkno->parentWidget()))
+        pod->deleteLater();
+    else
+        AOkno->deleteLater();
+}
+
+void TFormProgramMM::AktualizujDrzewo(TFormZasilacz *AOkno)
+{
+    Q_UNUSED(AOkno);
+    // The tree's node of the window takes its caption here once the tree holds supplies.
+    OdswiezDrzewo();
+}
+
+void TFormProgramMM::OdswiezDrzewo()
+{
+    Drzewo->viewport()->update();
 }
 
 void TFormProgramMM::MiZasilaczNowyClick()

@@ -15,6 +15,7 @@ class QTimer;
 class QTreeWidget;
 class TFormAbout;
 class TFormListaZdarzen;
+class TFormZasilacz;
 class TMbLacze;
 class TMbMaster;
 class TZasilaczOkno;
@@ -59,6 +60,16 @@ public:
 
     // Every power-supply window; a removed supply leaves a null slot.
     QList<TZasilaczOkno *> ListaZasilaczy;
+    // Opens the window of the supply at Modbus address AAdres, captioned ANazwa, and attaches
+    // its device to ALacze (a link found or created through the master; none: left detached).
+    // The tree and the settings file add their supplies through it.
+    TFormZasilacz *DodajZasilacz(const QString &ANazwa, quint8 AAdres, quint32 APodgladOkres, TMbLacze *ALacze);
+    // Removes a supply from the workspace: its list slot is emptied and its window released.
+    void WywalMnie(TFormZasilacz *AOkno);
+    // Copies the window's caption into its tree node.
+    void AktualizujDrzewo(TFormZasilacz *AOkno);
+    // Repaints the tree after a window's Status changed.
+    void OdswiezDrzewo();
     QString NazwaPlikuUstawien;
     quint8 JezykAktywny = 0;
 

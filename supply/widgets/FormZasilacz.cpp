@@ -1,0 +1,543 @@
+#include "FormZasilacz.h"
+
+#include "FormInfo.h"
+#include "Komunikaty.h"
+#include "MbLaczeCom.h"
+#include "MbLaczeTcp.h"
+#include "ModbusInfo.h"
+#include "ModbusKonfig.h"
+#include "PanelHistorii.h"
+#include "PodgladZasilacza.h"
+#include "SchematPodgladu.h"
+#include "TabeleHistorii.h"
+#include "Zasilacz.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const int KOkresCyklu = 100;
+const QPoint KPrzesuniecieInfo(193, 85);
+
+enum TIndeksZakladki { zPodglad = 0, zWykresy = 1, zHistoria = 2 };
+
+// QTabWidget takes its own tab bar only from a subclass.
+class TPageControl : public QTabWidget
+{
+public:
+    TPageControl(QWidget *ARodzic, QTabBar *AZakladki) : QTabWidget(ARodzic) { setTabBar(AZakladki); }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------- tab bar
+
+QPoint TZakladkiZasilacza::PunktNapisu(int AIndex) const
+{
+    const QRect r = tabRect(AIndex);
+    const int w = fontMetrics().horizontalAdvance(tabText(AIndex));
+    return QPoint(r.left() + (r.width() - w) / 2, r.top() + (AIndex == currentIndex() ? 3 : 5));
+}
+
+void TZakladkiZasilacza::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    for (int i = 0; i < count(); ++i) {
+        if (!isTabVisible(i))
+            continue;
+        QStyleOptionTab opt;
+        initStyleOption(&opt, i);
+        opt.text.clear();
+        p.fillRect(opt.rect, palette().color(i == currentIndex() ? QPalette::Window : QPalette::Button));
+        p.drawControl(QStyle::CE_TabBarTabShape, opt);
+        const QPoint punkt = PunktNapisu(i);
+        p.setPen(palette().color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(QRect(punkt, QSize(fontMetrics().horizontalAdvance(tabText(i)) + 1, fontMetrics().height())),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, tabText(i));
+    }
+}
+
+// ---------------------------------------------------------------------------- window
+
+TFormZasilacz::TFormZasilacz(QWidget *AOwner, TMbMaster *AMaster, quint8 AAdres) : QWidget(AOwner)
+{
+    setObjectName(QStringLiteral("FormZasilacz"));
+    setMinimumSize(KRozmiarMinimalny);
+    resize(KRozmiarProjektu);
+
+    // The device and the logic behind the tabs come first: the tabs' widgets show them.
+    Zasilacz = new TZasilacz(AMaster, AAdres);
+    FDostep = std::make_unique<TDostepZasilacza>(Zasilacz);
+    FDostepPobierania = std::make_unique<TUrzadzenieMb>(Zasilacz);
+    FPodglad = new TPodgladZasilacza(FDostep.get(), this);
+    FTabele = new TTabeleHistorii(this);
+    FPobieracz = new TPobieracz(FDostepPobierania.get(), FTabele, this);
+
+    UtworzKontrolki();
+    PolaczPodglad();
+    FormInfo = new TFormInfo(this);
+
+    Zasilacz->OnErrTimeout = [this](TMbUrzadzenie *d) { ZasilaczErrTimeout(d); };
+    Zasilacz->OnErrDane = [this](TMbUrzadzenie *d) { ZasilaczErrDane(d); };
+    Zasilacz->OnRozlacz = [this](TMbUrzadzenie *d) { ZasilaczRozlacz(d); };
+    Zasilacz->OnErrException = [this](TMbLacze *l, const QString &m) { ZasilaczErrException(l, m); };
+
+    Przetlumacz();
+
+    // Runs from creation to destruction; with the preview off it keeps the stale appearance.
+    TimerCykl = new QTimer(this);
+    TimerCykl->setObjectName(QStringLiteral("TimerCykl"));
+    TimerCykl->setInterval(KOkresCyklu);
+    connect(TimerCykl, &QTimer::timeout, this, &TFormZasilacz::TimerCyklTimer);
+    TimerCykl->start();
+}
+
+TFormZasilacz::~TFormZasilacz()
+{
+    TimerCykl->stop();
+    if (PanelHistorii)
+        PanelHistorii->KolejkaPusta = nullptr;
+    FPobieracz->Rozpoznaj = nullptr;
+    FPodglad->SetUrzadzenie(nullptr);
+    // Detaches it from its link; a reply still on its way is dropped with it.
+    delete Zasilacz;
+    Zasilacz = nullptr;
+}
+
+TMbUrzadzenie *TFormZasilacz::Urzadzenie() const
+{
+    return Zasilacz;
+}
+
+QToolBar *TFormZasilacz::NowyPasek(QWidget *ARodzic, QToolButton **APrzycisk)
+{
+    auto *pasek = new QToolBar(ARodzic);
+    pasek->setIconSize(QSize(16, 16));
+    pasek->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    pasek->addAction(ActPodglad);
+    *APrzycisk = qobject_cast<QToolButton *>(pasek->widgetForAction(ActPodglad));
+    return pasek;
+}
+
+void TFormZasilacz::UtworzKontrolki()
+{
+    ActPodglad = new QAction(this);
+    ActPodglad->setObjectName(QStringLiteral("ActPodglad"));
+    ActPodglad->setCheckable(true);
+    ActPodglad->setChecked(false);
+    ActPodglad->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    connect(ActPodglad, &QAction::triggered, this, &TFormZasilacz::ActPodgladExecute);
+
+    Zakladki = new TZakladkiZasilacza;
+    Zakladki->setObjectName(QStringLiteral("Zakladki"));
+    PageControl = new TPageControl(this, Zakladki);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(PageControl);
+
+    UtworzPodglad();
+    UtworzWykresy();
+    UtworzHistorie();
+    PageControl->addTab(TabPodglad, QString());
+    PageControl->addTab(TabWykresy, QString());
+    PageControl->addTab(TabHistoria, QString());
+    // Shown once the device's preview carries the panel block.
+    PageControl->setTabVisible(zWykresy, false);
+    connect(PageControl, &QTabWidget::currentChanged, this, &TFormZasilacz::PageControlChange);
+}
+
+void TFormZasilacz::UtworzPodglad()
+{
+    TabPodglad = new QWidget;
+    TabPodglad->setObjectName(QStringLiteral("TabPodglad"));
+    auto *uklad = new QVBoxLayout(TabPodglad);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+
+    auto *gora = new QHBoxLayout;
+    gora->setContentsMargins(0, 0, 2, 0);
+    ToolBarPodglad = NowyPasek(TabPodglad, &BtnPodglad);
+    ToolBarPodglad->setObjectName(QStringLiteral("ToolBarPodglad"));
+    ToolBarPodglad->addSeparator();
+    BtnUstawienia = new QToolButton(ToolBarPodglad);
+    BtnUstawienia->setObjectName(QStringLiteral("BtnUstawienia"));
+    BtnUstawienia->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BtnUstawienia->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BtnUstawienia->setAutoRaise(true);
+    connect(BtnUstawienia, &QToolButton::clicked, this, &TFormZasilacz::BtnUstawieniaClick);
+    ToolBarPodglad->addWidget(BtnUstawienia);
+    gora->addWidget(ToolBarPodglad);
+    gora->addStretch(1);
+    PlWersja = new QLabel(TabPodglad);
+    PlWersja->setObjectName(QStringLiteral("PlWersja"));
+    PlWersja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlWersja->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PlWersja->setMinimumWidth(200);
+    gora->addWidget(PlWersja);
+    uklad->addLayout(gora);
+
+    PanelPodklad = new TSchematPodgladu(TabPodglad);
+    PanelPodklad->setObjectName(QStringLiteral("PanelPodklad"));
+    uklad->addWidget(PanelPodklad, 1);
+    connect(PanelPodklad, &TSchematPodgladu::WyjscieKlikniete, this, [this](int ATag) { FPodglad->BtnWyjPPClick(ATag); });
+    connect(PanelPodklad, &TSchematPodgladu::EXToKlikniete, this, [this] { FPodglad->BtnEXToPPClick(); });
+    connect(PanelPodklad, &TSchematPodgladu::TestAkuKlikniety, this,
+            [this] { FPodglad->BtnTestAkuClick(FPodglad->Podglad().TypZasilacza != tzGARNET); });
+}
+
+void TFormZasilacz::UtworzWykresy()
+{
+    TabWykresy = new QWidget;
+    TabWykresy->setObjectName(QStringLiteral("TabWykresy"));
+    auto *uklad = new QVBoxLayout(TabWykresy);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    ToolBarWykresy = NowyPasek(TabWykresy, &BtnPodgladWykresy);
+    ToolBarWykresy->setObjectName(QStringLiteral("ToolBarWykresy"));
+    ToolBarWykresy->addSeparator();
+    uklad->addWidget(ToolBarWykresy);
+    // The charts' dock site: the chart panels dock into it and its state is their saved layout.
+    PanelWykresy = new QMainWindow(TabWykresy, Qt::Widget);
+    PanelWykresy->setObjectName(QStringLiteral("PanelWykresy"));
+    PanelWykresy->setCentralWidget(new QWidget(PanelWykresy));
+    uklad->addWidget(PanelWykresy, 1);
+}
+
+void TFormZasilacz::UtworzHistorie()
+{
+    TabHistoria = new QWidget;
+    TabHistoria->setObjectName(QStringLiteral("TabHistoria"));
+    auto *uklad = new QVBoxLayout(TabHistoria);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    PanelHistorii = new TPanelHistorii(FTabele, FPobieracz, TabHistoria);
+    PanelHistorii->setObjectName(QStringLiteral("PanelHistorii"));
+    PanelHistorii->KolejkaPusta = [this] { return Zasilacz && Zasilacz->Kolejka() == 0; };
+    ToolBarHistoria = NowyPasek(TabHistoria, &BtnPodgladHistoria);
+    ToolBarHistoria->setObjectName(QStringLiteral("ToolBarHistoria"));
+    ToolBarHistoria->addSeparator();
+    // The preview switch leads the history's own button row when there is one.
+    auto *pasek = PanelHistorii->layout() && PanelHistorii->layout()->count() > 0
+                      ? qobject_cast<QBoxLayout *>(PanelHistorii->layout()->itemAt(0)->layout())
+                      : nullptr;
+    if (pasek) {
+        ToolBarHistoria->setParent(PanelHistorii);
+        pasek->insertWidget(0, ToolBarHistoria);
+    } else {
+        uklad->addWidget(ToolBarHistoria);
+    }
+    uklad->addWidget(PanelHistorii, 1);
+
+    FPobieracz->Rozpoznaj = [this](quint16 ASlowo0) {
+        FPodglad->RozpoznajZasilacz(ASlowo0);
+        const TPodglad &p = FPodglad->Podglad();
+        TStanUrzadzenia s = FPobieracz->FPodglad;
+        s.Typ = p.TypZasilacza;
+        s.WersjaPS = p.WersjaPS;
+        return s;
+    };
+    FPobieracz->NazwaGrupy = [this] { return NazwaGrupy ? NazwaGrupy() : QString(); };
+    FPobieracz->NazwaZasilacza = [this] { return windowTitle(); };
+    connect(FPobieracz, &TPobieracz::Ostrzezenie, this, [this](const QString &t) { OstrzezenieOkna(this, t, true); });
+    connect(FPobieracz, &TPobieracz::PodgladWylaczony, this, [this] {
+        FPodglad->WylaczPodglad();
+        ActPodglad->setChecked(false);
+    });
+}
+
+void TFormZasilacz::PolaczPodglad()
+{
+    TPodgladZasilacza &p = *FPodglad;
+    p.OnZmiana = [this] { PokazWidok(); };
+    p.OnRekonfiguracja = [this] { ZmianaRodziny(); };
+    p.OnPodglad = [this] {
+        const TPodglad &d = FPodglad->Podglad();
+        PanelPodklad->PokazWyjscia(d);
+        TStanUrzadzenia &s = FPobieracz->FPodglad;
+        s.Typ = d.TypZasilacza;
+        s.WersjaPS = d.WersjaPS;
+        s.WersjaLCD = d.WersjaLCD;
+        s.Prad = d.Prad;
+    };
+    p.OnStatus = [this] { ZmianaStatusu(); };
+    p.OnRenderujStan = [this] { PanelPodklad->RenderujStan(FPodglad->Podglad()); };
+    p.OnMiganie = [this] { PanelPodklad->FazaMrugania(FPodglad->Podglad()); };
+    p.OnNieaktualne = [this](bool APierwszy) { PanelPodklad->PokazNieaktualne(APierwszy); };
+    p.OnHistoriaPSDostepna = [this] {
+        if (PanelHistorii)
+            PanelHistorii->BtnPobierzHistoriePS()->setEnabled(true);
+    };
+    p.OnInformacja = [this](const QString &t, bool m) { InformacjaOkna(this, t, m); };
+    p.OnOstrzezenie = [this](const QString &t, bool m) { OstrzezenieOkna(this, t, m); };
+}
+
+// The value texts, the greying and the buttons' enabling as the live side decided them; the
+// buttons' captions come from the schematic, which knows the state it last drew.
+void TFormZasilacz::PokazWidok()
+{
+    const TWidokPodgladu &w = FPodglad->Widok();
+    TSchemat &m = PanelPodklad->Model();
+    const std::pair<TElement, const QString *> teksty[] = {
+        {ePlUcnv, &w.LbUcnv},       {ePlUaku, &w.LbUaku},         {ePlUaux, &w.LBUaux},
+        {ePlIaux, &w.LbIaux},       {eLbTyp, &w.LbTyp},           {ePlUcnvPP, &w.LbUcnvPP},
+        {ePlUoutPP, &w.LbUoutPP},   {ePlUakuPP, &w.LbUakuPP},     {ePlTakuPP, &w.LbTakuPP},
+        {ePlTakuPP1, &w.LbTakuPP},  {ePlRakuPP, &w.LbRakuPP},     {ePlUaux1PP, &w.LbUaux1PP},
+        {ePlUaux2PP, &w.LbUaux2PP}, {ePlUaux2PP1, &w.LbUaux2PP},  {ePlIauxPP, &w.LbIauxPP},
+        {ePlIauxPP1, &w.LbIauxPP},  {eLbTypPP, &w.LbTypPP},
+    };
+    for (const auto &[e, t] : teksty)
+        if (m.E(e).Tekst != *t)
+            m.UstawTekst(e, *t);
+    if (w.Etykiety)
+        m.WlaczEtykietyWartosci();
+    if (FPodglad->Podglad().TypZasilacza == tzGARNET && m.E(ePanelAKU).Widoczny != w.PanelAku)
+        m.PokazAkumulator(w.PanelAku);
+    const std::pair<TElement, bool> przyciski[] = {
+        {eBtnEPS, w.BtnEPS},     {eBtnPSU, w.BtnPSU},     {eBtnAPS, w.BtnAPS},
+        {eBtnEPSPP, w.BtnEPSPP}, {eBtnPSUPP, w.BtnPSUPP}, {eBtnAPSPP, w.BtnAPSPP},
+        {eBtnEXToPP, w.BtnEXToPP}, {eBtnTestAku, w.BtnTestAku}, {eBtnTestAkuPP, w.BtnTestAkuPP},
+    };
+    for (const auto &[e, a] : przyciski)
+        m.UstawAktywny(e, a);
+    PanelPodklad->Odswiez();
+    if (PlWersja->text() != w.PlWersja)
+        PlWersja->setText(w.PlWersja);
+    if (PageControl->isTabVisible(zWykresy) != w.Wykresy)
+        PageControl->setTabVisible(zWykresy, w.Wykresy);
+}
+
+void TFormZasilacz::ZmianaRodziny()
+{
+    const TPodglad &p = FPodglad->Podglad();
+    PanelPodklad->Uloz(p);
+    // The record views take the first family they meet.
+    if (FTabele->FTypHistPS == tzNieznany)
+        FTabele->FTypHistPS = p.TypZasilacza;
+    if (FTabele->FTypHistLCD == tzNieznany)
+        FTabele->FTypHistLCD = p.TypZasilacza;
+    if (FTabele->FTypWykres == tzNieznany)
+        FTabele->FTypWykres = p.TypZasilacza;
+    FTabele->FWersjaPSHistPS = p.WersjaPS;
+    FTabele->UstawTabeleLCD();
+    FTabele->UstawTabelePS();
+}
+
+void TFormZasilacz::ZmianaStatusu()
+{
+    if (OdswiezDrzewo)
+        OdswiezDrzewo();
+}
+
+int TFormZasilacz::Status() const
+{
+    return FPodglad->Status();
+}
+
+void TFormZasilacz::FormActivate()
+{
+    if (FPodglad->UstawAktywne(true))
+        ZmianaStatusu();
+}
+
+void TFormZasilacz::FormDeactivate()
+{
+    if (FPodglad->UstawAktywne(false))
+        ZmianaStatusu();
+}
+
+void TFormZasilacz::ActPodgladExecute()
+{
+    FPodglad->ActPodgladExecute();
+    ActPodglad->setChecked(FPodglad->PodgladWlaczony());
+}
+
+void TFormZasilacz::TimerCyklTimer()
+{
+    FPodglad->Tick();
+}
+
+void TFormZasilacz::PageControlChange()
+{
+    const int i = PageControl->currentIndex();
+    FTabele->UstawZakladkeHistorii(i == zHistoria);
+    FPobieracz->PageControlChange(i == zHistoria ? zkHistoria : i == zWykresy ? zkWykresy : zkInna);
+}
+
+void TFormZasilacz::BtnUstawieniaClick()
+{
+    if (!EdytujPolaczenie)
+        return;
+    if (EdytujPolaczenie(this) && AktualizujDrzewo)
+        AktualizujDrzewo(this);
+}
+
+// ---------------------------------------------------------------------------- connection errors
+
+QPoint TFormZasilacz::PolozenieInfo() const
+{
+    // The frame of the workspace's child window, in the workspace area's coordinates.
+    const QWidget *okno = FPodOkno ? static_cast<const QWidget *>(FPodOkno.data()) : this;
+    const QRect g = okno->geometry();
+    const QPoint srodek((2 * g.left() + g.width()) / 2, (2 * g.top() + g.height()) / 2);
+    const QWidget *obszar = okno->parentWidget();
+    return (obszar ? obszar->mapToGlobal(srodek) : srodek) - KPrzesuniecieInfo;
+}
+
+void TFormZasilacz::PokazInfo(const QString &AOpis, const QString &APorada)
+{
+    auto *info = Zasilacz ? dynamic_cast<TModbusInfo *>(Zasilacz->OknoInfo()) : nullptr;
+    if (!info)
+        return;
+    const QPoint p = PolozenieInfo();
+    info->Pokaz(p.x(), p.y(), tr("Stan połączenia"), AOpis, APorada, tiUrzadzenie);
+}
+
+void TFormZasilacz::ZasilaczErrTimeout(TMbUrzadzenie *)
+{
+    PokazInfo(tr("Brak odpowiedzi zasilacza."), tr("Sprawdź kabel i ustawienia transmisji."));
+}
+
+void TFormZasilacz::ZasilaczErrDane(TMbUrzadzenie *)
+{
+    PokazInfo(tr("Błędna odpowiedź zasilacza."), tr("Sprawdź kabel i ustawienia transmisji."));
+}
+
+void TFormZasilacz::ZasilaczErrException(TMbLacze *ALacze, const QString &AMessage)
+{
+    PokazInfo(OpisWyjatku(ALacze, AMessage), QString());
+}
+
+QString TFormZasilacz::OpisWyjatku(const TMbLacze *ALacze, const QString &AMessage)
+{
+    if (!ALacze)
+        return QString();
+    if (ALacze->Typ() == tlMbRtuCom) {
+        const auto *com = dynamic_cast<const TMbLaczeCom *>(ALacze);
+        return tr("Brak połączenia z portem ") + (com ? ModbusKonfig::NazwaPortu(com->Port()) : QString());
+    }
+    if (ALacze->Typ() == tlMbRtuTcp)
+        return OpisBleduTcp(AMessage);
+    return QString();
+}
+
+QString TFormZasilacz::OpisBleduTcp(const QString &AMessage)
+{
+    int numer = -1;
+    const qsizetype p = AMessage.indexOf(QLatin1Char('1'));
+    if (p >= 0) {
+        bool ok = false;
+        const int n = AMessage.mid(p, 5).toInt(&ok);
+        if (ok)
+            numer = n;
+    }
+    switch (numer) {
+    case 10013: return tr("Dostęp do sieci jest zablokowany.");
+    case 10053: return tr("Połączenie zostało zresetowane.", "10053");
+    case 10054: return tr("Połączenie zostało zresetowane.", "10054");
+    case 10060: return tr("Poprzednia próba zestawienia połączenia nie powiodła się.");
+    case 10061: return tr("Odmowa połączenia do sieci.");
+    case 10065: return tr("Brak połączenia do sieci.");
+    default: break;
+    }
+    QString s = AMessage;
+    const qsizetype cr = s.indexOf(QLatin1Char('\r'));
+    if (cr >= 0)
+        s[cr] = QLatin1Char('.');
+    const qsizetype lf = s.indexOf(QLatin1Char('\n'));
+    if (lf >= 0)
+        s[lf] = QLatin1Char(' ');
+    return s;
+}
+
+void TFormZasilacz::ZasilaczRozlacz(TMbUrzadzenie *)
+{
+    // The switch is unchecked without its execution: FStart keeps its value.
+    FPodglad->WylaczPodglad();
+    ActPodglad->setChecked(false);
+    FPobieracz->PrzerwijPobieranie();
+    auto *info = Zasilacz ? dynamic_cast<TModbusInfo *>(Zasilacz->OknoInfo()) : nullptr;
+    if (info && info->Widoczne())
+        info->BtnOKClick();
+}
+
+// ---------------------------------------------------------------------------- form events
+
+void TFormZasilacz::PodlaczPodOkno()
+{
+    auto *pod = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (pod == FPodOkno)
+        return;
+    if (FPodOkno)
+        disconnect(FPodOkno, nullptr, this, nullptr);
+    FPodOkno = pod;
+    if (!pod)
+        return;
+    connect(pod, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates AStary, Qt::WindowStates ANowy) {
+        const bool byl = AStary.testFlag(Qt::WindowActive), jest = ANowy.testFlag(Qt::WindowActive);
+        if (jest && !byl)
+            FormActivate();
+        else if (byl && !jest)
+            FormDeactivate();
+    });
+    if (pod->isActiveWindow() && pod->windowState().testFlag(Qt::WindowActive))
+        FormActivate();
+}
+
+void TFormZasilacz::showEvent(QShowEvent *AEvent)
+{
+    QWidget::showEvent(AEvent);
+    PodlaczPodOkno();
+    if (!FPokazany) {
+        FPokazany = true;
+        PageControl->setCurrentIndex(zPodglad);
+    }
+}
+
+void TFormZasilacz::closeEvent(QCloseEvent *AEvent)
+{
+    AEvent->accept();
+    // Closing the window removes the supply from the workspace.
+    if (WywalMnie)
+        WywalMnie(this);
+}
+
+void TFormZasilacz::changeEvent(QEvent *AEvent)
+{
+    if (AEvent->type() == QEvent::LanguageChange) {
+        Przetlumacz();
+        FPodglad->ZmianaJezyka();
+    } else if (AEvent->type() == QEvent::ParentChange) {
+        PodlaczPodOkno();
+    }
+    QWidget::changeEvent(AEvent);
+}
+
+void TFormZasilacz::JezykZmieniony()
+{
+}
+
+void TFormZasilacz::Przetlumacz()
+{
+    PageControl->setTabText(zPodglad, tr("Podgląd"));
+    PageControl->setTabText(zWykresy, tr("Wykresy"));
+    PageControl->setTabText(zHistoria, tr("Historia"));
+    ActPodglad->setText(tr("Podgląd"));
+    ActPodglad->setToolTip(tr("Włącza i wyłącza podgląd na żywo"));
+    BtnUstawienia->setText(tr("Ustawienia"));
+    BtnUstawienia->setToolTip(tr("Ustawienia połączenia"));
+}

@@ -1,0 +1,162 @@
+#pragma once
+// The child window of one power supply: its device, the live preview with its 100 ms cycle,
+// the three tabs (Podgląd, Wykresy, Historia) and the connection-status reports.
+#include "Pobieranie.h"
+
+#include <QPointer>
+#include <QTabBar>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// ZasilaczOkno.h and the preview logic both name the active bit stAktywne (same value); the
+// interface's copy is renamed here so that both headers can meet in one file. A file that
+// wants the interface's name includes ZasilaczOkno.h before this header.
+#define stAktywne stAktywneOkna
+#include "ZasilaczOkno.h"
+#undef stAktywne
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMdiSubWindow;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TFormInfo;
+class TDostepZasilacza;
+class TMbLacze;
+class TMbMaster;
+class TMbUrzadzenie;
+class TPanelHistorii;
+class TPodgladZasilacza;
+class TSchematPodgladu;
+class TTabeleHistorii;
+class TUrzadzenieMb;
+class TZasilacz;
+
+// Tabs with the caption centred and written 3 pixels below the top of the active tab and 5
+// below the top of the others, on the tab's background.
+class TZakladkiZasilacza : public QTabBar
+{
+    Q_OBJECT
+public:
+    using QTabBar::QTabBar;
+    // Where the caption of tab AIndex is written (its top-left corner), in bar coordinates.
+    QPoint PunktNapisu(int AIndex) const;
+
+protected:
+    void paintEvent(QPaintEvent *AEvent) override;
+};
+
+class TFormZasilacz : public QWidget, public TZasilaczOkno
+{
+    Q_OBJECT
+
+public:
+    // The caller sets the caption (the supply's name) and PodgladOkres, then attaches Zasilacz
+    // to its link through the master.
+    TFormZasilacz(QWidget *AOwner, TMbMaster *AMaster, quint8 AAdres);
+    ~TFormZasilacz() override;
+
+    static constexpr QSize KRozmiarProjektu{844, 757};
+    static constexpr QSize KRozmiarMinimalny{340, 320};
+
+    TZasilacz *Zasilacz = nullptr;
+    // The same device seen as the communication layer's (for files that do without Zasilacz.h).
+    TMbUrzadzenie *Urzadzenie() const;
+
+    // Controls.
+    QTabWidget *PageControl = nullptr;
+    TZakladkiZasilacza *Zakladki = nullptr;
+    QWidget *TabPodglad = nullptr;
+    QWidget *TabWykresy = nullptr;
+    QWidget *TabHistoria = nullptr;
+    QAction *ActPodglad = nullptr;
+    QToolBar *ToolBarPodglad = nullptr;
+    QToolButton *BtnPodglad = nullptr;
+    QToolButton *BtnUstawienia = nullptr;
+    QLabel *PlWersja = nullptr;
+    TSchematPodgladu *PanelPodklad = nullptr;
+    QToolBar *ToolBarWykresy = nullptr;
+    QToolButton *BtnPodgladWykresy = nullptr;
+    // Where the charts go: an empty dock host below the charts toolbar.
+    QMainWindow *PanelWykresy = nullptr;
+    QToolBar *ToolBarHistoria = nullptr;
+    QToolButton *BtnPodgladHistoria = nullptr;
+    TPanelHistorii *PanelHistorii = nullptr;
+    TFormInfo *FormInfo = nullptr;
+    QTimer *TimerCykl = nullptr;
+
+    TPodgladZasilacza &Podglad() const { return *FPodglad; }
+    TTabeleHistorii &Tabele() const { return *FTabele; }
+    TPobieracz &Pobieracz() const { return *FPobieracz; }
+    TPobieranie FPobiera() const { return FPobieracz->FPobiera; }
+
+    // From the main window (all optional).
+    std::function<void(TFormZasilacz *)> WywalMnie;        // remove the supply from the workspace
+    std::function<void(TFormZasilacz *)> AktualizujDrzewo; // copy the caption into the tree
+    std::function<void()> OdswiezDrzewo;                   // repaint the tree (Status changed)
+    // The group the supply sits in, for the downloads' file headers.
+    std::function<QString()> NazwaGrupy;
+    // Edits name, address and preview period; true on OK. Unset: the settings button is
+    // disabled until the connection dialog is there.
+    std::function<bool(TFormZasilacz *)> EdytujPolaczenie;
+
+    // TZasilaczOkno
+    QWidget *Okno() override { return this; }
+    int Status() const override;
+    void JezykZmieniony() override;
+
+    // Device events (main thread).
+    void ZasilaczErrTimeout(TMbUrzadzenie *AUrzadzenie);
+    void ZasilaczErrDane(TMbUrzadzenie *AUrzadzenie);
+    void ZasilaczRozlacz(TMbUrzadzenie *AUrzadzenie);
+    void ZasilaczErrException(TMbLacze *ALacze, const QString &AMessage);
+
+    // The description of a transport failure for the status window.
+    static QString OpisWyjatku(const TMbLacze *ALacze, const QString &AMessage);
+    static QString OpisBleduTcp(const QString &AMessage);
+    // The status window's top-left corner on screen: the centre of this window minus (193, 85).
+    QPoint PolozenieInfo() const;
+
+    void ActPodgladExecute();
+    void BtnUstawieniaClick();
+    void TimerCyklTimer();
+    void PageControlChange();
+
+    // Activation as the workspace reports it (bit 0x80 of Status).
+    void FormActivate();
+    void FormDeactivate();
+
+protected:
+    void showEvent(QShowEvent *AEvent) override;
+    void closeEvent(QCloseEvent *AEvent) override;
+    void changeEvent(QEvent *AEvent) override;
+
+private:
+    void UtworzKontrolki();
+    void UtworzPodglad();
+    void UtworzWykresy();
+    void UtworzHistorie();
+    QToolBar *NowyPasek(QWidget *ARodzic, QToolButton **APrzycisk);
+    void Przetlumacz();
+    void PolaczPodglad();
+    void PokazWidok();
+    void PokazInfo(const QString &AOpis, const QString &APorada);
+    void ZmianaStatusu();
+    void ZmianaRodziny();
+    void PrzyciskiPobierania(const TPrzyciskiPobierania &APrzyciski);
+    void PodlaczPodOkno();
+
+    std::unique_ptr<TDostepZasilacza> FDostep;
+    std::unique_ptr<TUrzadzenieMb> FDostepPobierania;
+    TPodgladZasilacza *FPodglad = nullptr;
+    TTabeleHistorii *FTabele = nullptr;
+    TPobieracz *FPobieracz = nullptr;
+    QPointer<QMdiSubWindow> FPodOkno;
+    bool FPokazany = false;
+};
