@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
-#include <QMetaObject>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,6 +14,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <sys/eventfd.h>
 #include <deque>
 #include <fcntl.h>
 #include <map>
@@ -84,6 +86,8 @@ public:
             else
                 FBufor.clear(); // a damaged frame: the rest up to the next silence belongs to it
         }
+        if (FBufor.size() > 512)
+            FBufor.clear(); // no RTU frame is this long: noise without a pause
         if (!FBufor.isEmpty())
             FCisza.start();
     }
@@ -168,34 +172,78 @@ public:
                 l->Z[zk.Adres] = std::make_unique<TSymZasilacz>(zk, FBazaSek, k.Ziarno);
             FLinie.push_back(std::move(l));
         }
-        FWatek.setObjectName(QStringLiteral("vantrel-sim"));
-        FKontekst.moveToThread(&FWatek);
-        FWatek.start();
-        Wykonaj([this] {
-            FTakt = new QTimer(&FKontekst);
-            QObject::connect(FTakt, &QTimer::timeout, &FKontekst, [this] { KrokWszystkie(); });
+        // The hand-over to the simulator's thread is a queue under a mutex with an eventfd to
+        // wake the thread's event loop: plain primitives that every thread checker sees.
+        FBudzik = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        FWatek.FStart = [this] {
+            FKontekst = new QObject;
+            FBudzikN = new QSocketNotifier(FBudzik, QSocketNotifier::Read, FKontekst);
+            QObject::connect(FBudzikN, &QSocketNotifier::activated, FKontekst, [this] { Obsluz(); });
+            FTakt = new QTimer(FKontekst);
+            QObject::connect(FTakt, &QTimer::timeout, FKontekst, [this] { KrokWszystkie(); });
             FTakt->start(500);
-        });
+            std::lock_guard<std::mutex> z(FM);
+            FGotowy = true;
+            FCv.notify_all();
+        };
+        FWatek.FKoniec = [this] {
+            for (auto &l : FLinie)
+                Zamknij(*l);
+            delete FKontekst; // with the timer and the notifier
+            FKontekst = nullptr;
+            std::lock_guard<std::mutex> z(FM);
+            FZakonczony = true;
+            FCv.notify_all();
+        };
+        FWatek.setObjectName(QStringLiteral("vantrel-sim"));
+        FWatek.start();
+        std::unique_lock<std::mutex> z(FM);
+        FCv.wait(z, [this] { return FGotowy; });
     }
 
     ~TSymSilnik()
     {
-        Wykonaj([this] {
-            for (auto &l : FLinie)
-                Zamknij(*l);
-            delete FTakt;
-            FTakt = nullptr;
-        });
         FWatek.quit();
         FWatek.wait();
+        {
+            std::unique_lock<std::mutex> z(FM); // what the thread did is visible from here on
+            FCv.wait(z, [this] { return FZakonczony; });
+        }
+        ::close(FBudzik);
     }
 
     void Wykonaj(const std::function<void()> &f)
     {
-        if (QThread::currentThread() == &FWatek)
+        if (QThread::currentThread() == &FWatek) {
             f();
-        else
-            QMetaObject::invokeMethod(&FKontekst, f, Qt::BlockingQueuedConnection);
+            return;
+        }
+        bool gotowe = false;
+        std::unique_lock<std::mutex> z(FM);
+        FZlecenia.push_back({&f, &gotowe});
+        const std::uint64_t jeden = 1;
+        [[maybe_unused]] const auto n = ::write(FBudzik, &jeden, sizeof jeden);
+        FCv.wait(z, [&] { return gotowe; });
+    }
+
+    void Obsluz()
+    {
+        std::uint64_t x = 0;
+        [[maybe_unused]] const auto n = ::read(FBudzik, &x, sizeof x);
+        for (;;) {
+            TZlecenie zl;
+            {
+                std::lock_guard<std::mutex> z(FM);
+                if (FZlecenia.empty())
+                    return;
+                zl = FZlecenia.front();
+                FZlecenia.pop_front();
+            }
+            (*zl.F)();
+            std::lock_guard<std::mutex> z(FM);
+            *zl.Gotowe = true;
+            FCv.notify_all();
+        }
     }
 
     double Teraz() const
@@ -233,7 +281,7 @@ public:
     {
         if (l.Serwer)
             return l.Port;
-        l.Serwer = new QTcpServer(&FKontekst);
+        l.Serwer = new QTcpServer(FKontekst);
         if (!l.Serwer->listen(QHostAddress(FK.Nasluch), port)) {
             FBlad = l.Serwer->errorString();
             delete l.Serwer;
@@ -309,9 +357,9 @@ public:
         delete l.Powrot;
         l.Powrot = nullptr;
         if (sekundy > 0) {
-            l.Powrot = new QTimer(&FKontekst);
+            l.Powrot = new QTimer(FKontekst);
             l.Powrot->setSingleShot(true);
-            QObject::connect(l.Powrot, &QTimer::timeout, &FKontekst, [this, &l] { Odrzucaj(l, false); });
+            QObject::connect(l.Powrot, &QTimer::timeout, FKontekst, [this, &l] { Odrzucaj(l, false); });
             l.Powrot->start(sekundy * 1000);
         }
     }
@@ -347,7 +395,7 @@ public:
         l.PtyPodtrzymanie = podtrzymanie;
         l.PtySciezka = QString::fromLocal8Bit(nazwa);
         l.KanalPty = new TSymKanal(
-            &FKontekst, CiszaMs(l, false),
+            FKontekst, CiszaMs(l, false),
             [fd](const QByteArray &b) {
                 qsizetype o = 0;
                 while (o < b.size()) {
@@ -358,8 +406,8 @@ public:
                 }
             },
             [this, &l](TSymKanal *k, const QByteArray &r) { Ramka(l, k, r); });
-        l.PtyN = new QSocketNotifier(fd, QSocketNotifier::Read, &FKontekst);
-        QObject::connect(l.PtyN, &QSocketNotifier::activated, &FKontekst, [&l] {
+        l.PtyN = new QSocketNotifier(fd, QSocketNotifier::Read, FKontekst);
+        QObject::connect(l.PtyN, &QSocketNotifier::activated, FKontekst, [&l] {
             char b[512];
             for (;;) {
                 const ssize_t n = ::read(l.PtyFd, b, sizeof b);
@@ -453,9 +501,34 @@ public:
     std::mt19937 FLos;
 
 private:
-    QThread FWatek;
-    QObject FKontekst;
+    class TWatek : public QThread
+    {
+    public:
+        std::function<void()> FStart, FKoniec;
+
+    protected:
+        void run() override
+        {
+            FStart();
+            exec();
+            FKoniec();
+        }
+    };
+    struct TZlecenie
+    {
+        const std::function<void()> *F = nullptr;
+        bool *Gotowe = nullptr;
+    };
+
+    TWatek FWatek;
+    QObject *FKontekst = nullptr;
+    QSocketNotifier *FBudzikN = nullptr;
     QTimer *FTakt = nullptr;
+    int FBudzik = -1;
+    std::mutex FM;
+    std::condition_variable FCv;
+    bool FGotowy = false, FZakonczony = false;
+    std::deque<TZlecenie> FZlecenia;
     QElapsedTimer FZegar;
     double FBazaSek = 0, FPrzyspOd = 0, FPrzysp = 1.0;
     qint64 FBazaNs = 0;
