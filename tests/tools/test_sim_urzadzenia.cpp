@@ -2,6 +2,7 @@
 // exceptions, panel memory rings, supply-side history, commands and living values.
 #include "SymKlient.h"
 #include "Symulator.h"
+#include "Wartosci.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -260,6 +261,36 @@ TEST_F(SimUrzadzenia, PanelRingsHoldCheckedRecordsWithRisingTimes)
         }
         // the newest record is not in the future of the panel clock
         EXPECT_LE(czasy[najnowszy], CzasNaSekundy(QDateTime(QDate(2026, 6, 1), QTime(12, 0))) + 60);
+    }
+}
+
+// The newest registration records read back with the program's own decoding rules.
+TEST_F(SimUrzadzenia, RecordsDecodeWithTheProgramsRules)
+{
+    const QDateTime start(QDate(2026, 6, 1), QTime(12, 0));
+    {
+        const QByteArray lcd = Rejestry(6, 32, 19);
+        const int n = Slowo(lcd, 8);
+        const QByteArray r = Pamiec(6, n / 2, false).mid(4 + 32 * (n % 2), 32);
+        const std::uint16_t prad = Slowo(Rejestry(6, 0, 32), 28);
+        EXPECT_NEAR(NapiecieKod(static_cast<quint8>(r[22]), prad) / 10.0, 54.0, 1.5); // battery, 54 V class
+        EXPECT_NEAR(NapiecieKod(static_cast<quint8>(r[13]), prad) / 10.0, 54.0, 1.5); // AUX1
+        EXPECT_NEAR(NapiecieKod(static_cast<quint8>(r[10]), 0), 230.0, 10.0);         // mains, volts
+        EXPECT_NEAR(static_cast<std::uint8_t>(r[25]) - 100, 23, 6);                  // battery temperature
+        const qint64 s = SekundyNaCzas(Le32(r, 0), 0).secsTo(start);
+        EXPECT_GE(s, 0);
+        EXPECT_LT(s, 310) << "the newest registration is the last five-minute step";
+    }
+    {
+        const QByteArray lcd = Rejestry(1, 19, 19);
+        const int n = Slowo(lcd, 8);
+        const QByteArray r = Pamiec(1, n / 2, false).mid(4 + 32 * (n % 2), 32);
+        const auto s16 = [&](int o) { return static_cast<std::int16_t>(static_cast<std::uint8_t>(r[o]) | (static_cast<std::uint8_t>(r[o + 1]) << 8)); };
+        EXPECT_NEAR(s16(26) / 100.0, 27.6, 1.0); // battery
+        EXPECT_NEAR(s16(12) / 100.0, 27.5, 1.0); // AUX average
+        EXPECT_LE(s16(14), s16(12));            // min <= average <= max
+        EXPECT_GE(s16(16), s16(12));
+        EXPECT_EQ(static_cast<std::uint8_t>(r[5]) & 0x20, 0x20) << "AC input on";
     }
 }
 
