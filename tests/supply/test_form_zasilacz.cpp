@@ -1,0 +1,261 @@
+// The supply window without a device on the far end: its tabs and tab bar, its state bits
+// inside a workspace, the texts and place of its connection reports, and its close.
+#include "FormZasilacz.h"
+
+#include "Jezyki.h"
+#include "MbLaczeCom.h"
+#include "MbMaster.h"
+#include "ModbusInfo.h"
+#include "PodgladZasilacza.h"
+#include "SchematPodgladu.h"
+#include "Zasilacz.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+// Readable failures.
+void PrintTo(const QString &AS, std::ostream *AOs)
+{
+    *AOs << '"' << AS.toStdString() << '"';
+}
+
+namespace {
+
+class FormZasilacz : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TJezyki::Instancja().UstawAktywny(jzPolski);
+        M.SetFabrykaOknaInfo([](TMbUrzadzenie *) { return new TModbusInfo; });
+    }
+    void TearDown() override
+    {
+        TJezyki::Instancja().UstawAktywny(jzPolski);
+        M.ZatrzymajWszystko(5000);
+    }
+    static TModbusInfo *Info(TFormZasilacz &AOkno)
+    {
+        return dynamic_cast<TModbusInfo *>(AOkno.Zasilacz->OknoInfo());
+    }
+
+    TMbMaster M;
+};
+
+} // namespace
+
+TEST_F(FormZasilacz, TcpErrorNumbersBecomeTheWindowsOwnTexts)
+{
+    const struct { const char *Komunikat; const char *Pl; const char *En; } przypadki[] = {
+        {"Socket Error # 10013\r\nPermission denied.", "Dostęp do sieci jest zablokowany.", "Access denied"},
+        {"Socket Error # 10053\r\nSoftware caused connection abort.", "Połączenie zostało zresetowane.",
+         "Software caused connection abort"},
+        {"Socket Error # 10054\r\nConnection reset by peer.", "Połączenie zostało zresetowane.",
+         "Connection reset by peer"},
+        {"Socket Error # 10060\r\nConnection timed out.", "Poprzednia próba zestawienia połączenia nie powiodła się.",
+         "Connection timeout"},
+        {"Socket Error # 10061\r\nConnection refused.", "Odmowa połączenia do sieci.", "Connection refused"},
+        {"Socket Error # 10065\r\nNo route to host.", "Brak połączenia do sieci.", "No route to host"},
+        // anything else: only the first line break made single-line
+        {"Socket Error # 11001\r\nHost not found.\r\nx", "Socket Error # 11001. Host not found.\r\nx",
+         "Socket Error # 11001. Host not found.\r\nx"},
+        {"Broken pipe\r\nagain\r\n", "Broken pipe. again\r\n", "Broken pipe. again\r\n"},
+        {"Error 1abc\r\n", "Error 1abc. ", "Error 1abc. "},
+        {"only\nline feed", "only line feed", "only line feed"},
+        {"", "", ""},
+    };
+    for (int jezyk : {jzPolski, jzAngielski}) {
+        TJezyki::Instancja().UstawAktywny(jezyk);
+        for (const auto &c : przypadki) {
+            SCOPED_TRACE(c.Komunikat);
+            EXPECT_EQ(TFormZasilacz::OpisBleduTcp(QString::fromUtf8(c.Komunikat)),
+                      QString::fromUtf8(jezyk == jzPolski ? c.Pl : c.En));
+        }
+    }
+}
+
+TEST_F(FormZasilacz, SerialLinkNamesItsPort)
+{
+    TMbLaczeCom *com3 = M.UtworzLacze(2, 2, 19200, 200, nullptr);
+    TMbLaczeCom *automat = M.UtworzLacze(255, 2, 0, 200, nullptr);
+    ASSERT_TRUE(com3 && automat);
+    EXPECT_EQ(TFormZasilacz::OpisWyjatku(com3, QStringLiteral("Port COM3 jest niedostępny")),
+              QStringLiteral("Brak połączenia z portem COM3"));
+    EXPECT_EQ(TFormZasilacz::OpisWyjatku(automat, QString()), QStringLiteral("Brak połączenia z portem AUTO"));
+    EXPECT_EQ(TFormZasilacz::OpisWyjatku(nullptr, QStringLiteral("x")), QString());
+}
+
+TEST_F(FormZasilacz, CreatedWithPreviewOffStaleAndChartsHidden)
+{
+    TFormZasilacz okno(nullptr, &M, 7);
+    EXPECT_EQ(okno.Zasilacz->Adres(), 7);
+    EXPECT_EQ(okno.Status(), 0);
+    EXPECT_EQ(okno.minimumSize(), QSize(340, 320));
+    EXPECT_EQ(okno.size(), QSize(844, 757));
+    ASSERT_EQ(okno.PageControl->count(), 3);
+    EXPECT_EQ(okno.PageControl->tabText(0), QStringLiteral("Podgląd"));
+    EXPECT_EQ(okno.PageControl->tabText(1), QStringLiteral("Wykresy"));
+    EXPECT_EQ(okno.PageControl->tabText(2), QStringLiteral("Historia"));
+    EXPECT_FALSE(okno.PageControl->isTabVisible(1));
+    EXPECT_FALSE(okno.ActPodglad->isChecked());
+    EXPECT_EQ(okno.FPobiera(), pNic);
+    EXPECT_EQ(okno.Podglad().OdOdczytu(), 1000u);
+    EXPECT_TRUE(okno.Podglad().JestLCD());
+    EXPECT_EQ(okno.Podglad().Podglad().TypZasilacza, tzNieznany);
+
+    okno.show();
+    okno.TimerCyklTimer();
+    EXPECT_EQ(okno.Status(), stPodgladWylaczony);
+    EXPECT_EQ(okno.PanelPodklad->Model().E(eLbTyp).Tekst, QStringLiteral("?V / ?A"));
+    EXPECT_EQ(okno.PanelPodklad->Model().E(eLbTypPP).Tekst, QStringLiteral("?V / ?A"));
+    EXPECT_TRUE(okno.PlWersja->text().isEmpty());
+    EXPECT_EQ(okno.PageControl->currentIndex(), 0);
+    // the preview switch is on every tab, as one action
+    EXPECT_EQ(okno.BtnPodglad->defaultAction(), okno.ActPodglad);
+    EXPECT_EQ(okno.BtnPodgladWykresy->defaultAction(), okno.ActPodglad);
+    EXPECT_EQ(okno.BtnPodgladHistoria->defaultAction(), okno.ActPodglad);
+
+    okno.ActPodglad->trigger();
+    EXPECT_TRUE(okno.ActPodglad->isChecked());
+    EXPECT_TRUE(okno.Podglad().PodgladWlaczony());
+    EXPECT_TRUE(okno.Podglad().Start());
+    EXPECT_EQ(okno.Podglad().OdOdczytu(), 0u);
+    okno.ActPodglad->trigger();
+    EXPECT_FALSE(okno.Podglad().PodgladWlaczony());
+}
+
+TEST_F(FormZasilacz, TabCaptionsCentredAndRaisedOnTheActiveTab)
+{
+    TFormZasilacz okno(nullptr, &M, 1);
+    okno.PageControl->setTabVisible(1, true);
+    okno.show();
+    for (int aktywna : {0, 2}) {
+        okno.PageControl->setCurrentIndex(aktywna);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const QRect r = okno.Zakladki->tabRect(i);
+            const QPoint p = okno.Zakladki->PunktNapisu(i);
+            const int w = okno.Zakladki->fontMetrics().horizontalAdvance(okno.PageControl->tabText(i));
+            EXPECT_EQ(p.y() - r.top(), i == aktywna ? 3 : 5);
+            EXPECT_LE(std::abs((p.x() - r.left()) - (r.right() + 1 - (p.x() + w))), 1);
+        }
+    }
+    const QImage img = okno.Zakladki->grab().toImage();
+    EXPECT_FALSE(img.isNull());
+}
+
+TEST_F(FormZasilacz, ActiveBitFollowsTheWorkspaceAndRepaintsTheTree)
+{
+    QMdiArea obszar;
+    obszar.resize(1200, 900);
+    int odswiezenia = 0;
+    auto *a = new TFormZasilacz(nullptr, &M, 1);
+    auto *b = new TFormZasilacz(nullptr, &M, 2);
+    for (TFormZasilacz *o : {a, b}) {
+        o->OdswiezDrzewo = [&] { ++odswiezenia; };
+        obszar.addSubWindow(o);
+    }
+    obszar.show();
+    QApplication::setActiveWindow(&obszar);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&obszar, 2000));
+    for (TFormZasilacz *aktywne : {a, b, a}) {
+        SCOPED_TRACE(aktywne == a ? "a" : "b");
+        const int przed = odswiezenia;
+        obszar.setActiveSubWindow(qobject_cast<QMdiSubWindow *>(aktywne->parentWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT((aktywne->Status() & stAktywne) != 0, 2000);
+        TFormZasilacz *inne = aktywne == a ? b : a;
+        QTRY_VERIFY_WITH_TIMEOUT((inne->Status() & stAktywne) == 0, 2000);
+        EXPECT_GT(odswiezenia, przed);
+    }
+}
+
+TEST_F(FormZasilacz, ErrorEventsShowTheStatusWindowOverTheSupplyWindow)
+{
+    QMdiArea obszar;
+    obszar.resize(1000, 800);
+    auto *okno = new TFormZasilacz(nullptr, &M, 3);
+    QMdiSubWindow *pod = obszar.addSubWindow(okno);
+    obszar.show();
+    pod->setGeometry(11, 20, 501, 401);
+    TModbusInfo *info = Info(*okno);
+    ASSERT_NE(info, nullptr);
+
+    const QPoint oczekiwane = obszar.viewport()->mapToGlobal(QPoint((2 * 11 + 501) / 2, (2 * 20 + 401) / 2))
+                              - QPoint(193, 85);
+    EXPECT_EQ(okno->PolozenieInfo(), oczekiwane);
+
+    okno->ZasilaczErrTimeout(okno->Zasilacz);
+    EXPECT_TRUE(info->Widoczne());
+    EXPECT_EQ(info->Lewo(), oczekiwane.x());
+    EXPECT_EQ(info->Gora(), oczekiwane.y());
+    EXPECT_EQ(info->Tytul(), QStringLiteral("Stan połączenia"));
+    EXPECT_EQ(info->Opis(), QStringLiteral("Brak odpowiedzi zasilacza."));
+    EXPECT_EQ(info->Porada(), QStringLiteral("Sprawdź kabel i ustawienia transmisji."));
+    EXPECT_EQ(info->Typ(), tiUrzadzenie);
+    EXPECT_EQ(info->Proba(), 1);
+
+    okno->ZasilaczErrDane(okno->Zasilacz);
+    EXPECT_EQ(info->Opis(), QStringLiteral("Błędna odpowiedź zasilacza."));
+    EXPECT_EQ(info->Porada(), QStringLiteral("Sprawdź kabel i ustawienia transmisji."));
+
+    TMbLaczeCom *com = M.UtworzLacze(4, 0, 9600, 200, nullptr);
+    okno->ZasilaczErrException(com, QStringLiteral("Port COM5 jest niedostępny"));
+    EXPECT_EQ(info->Opis(), QStringLiteral("Brak połączenia z portem COM5"));
+    EXPECT_TRUE(info->Porada().isEmpty());
+
+    // "Anuluj" then the device giving up: the preview stops, FStart is kept
+    okno->ActPodglad->trigger();
+    ASSERT_TRUE(okno->Podglad().Start());
+    info->BtnPrzerwijClick();
+    okno->ZasilaczRozlacz(okno->Zasilacz);
+    EXPECT_FALSE(okno->ActPodglad->isChecked());
+    EXPECT_FALSE(okno->Podglad().PodgladWlaczony());
+    EXPECT_TRUE(okno->Podglad().Start());
+    EXPECT_FALSE(info->Widoczne());
+    EXPECT_EQ(okno->FPobiera(), pNic);
+}
+
+TEST_F(FormZasilacz, EnglishCaptionsAfterALanguageChange)
+{
+    TFormZasilacz okno(nullptr, &M, 1);
+    TJezyki::Instancja().UstawAktywny(jzAngielski);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno.PageControl->tabText(0), QStringLiteral("Preview"));
+    EXPECT_EQ(okno.PageControl->tabText(1), QStringLiteral("Charts"));
+    EXPECT_EQ(okno.PageControl->tabText(2), QStringLiteral("History"));
+    okno.ZasilaczErrTimeout(okno.Zasilacz);
+    TModbusInfo *info = Info(okno);
+    EXPECT_EQ(info->Tytul(), QStringLiteral("Connection status"));
+    EXPECT_EQ(info->Opis(), QStringLiteral("No answer from power supply"));
+    EXPECT_EQ(info->Porada(), QStringLiteral("Check cable and transmission settings"));
+    okno.ZasilaczErrDane(okno.Zasilacz);
+    EXPECT_EQ(info->Opis(), QStringLiteral("Error of power supply answer"));
+    TMbLaczeCom *com = M.UtworzLacze(2, 0, 9600, 200, nullptr);
+    EXPECT_EQ(TFormZasilacz::OpisWyjatku(com, QString()), QStringLiteral("No connection to port COM3"));
+    // stale texts follow the language too
+    okno.TimerCyklTimer();
+    EXPECT_EQ(okno.PanelPodklad->Model().E(eLbTyp).Tekst, TPodgladZasilacza::StalaTabliczka());
+}
+
+TEST_F(FormZasilacz, ClosingRemovesTheSupplyThroughTheMainWindow)
+{
+    auto *okno = new TFormZasilacz(nullptr, &M, 1);
+    QPointer<TFormZasilacz> straz(okno);
+    TFormZasilacz *wywalony = nullptr;
+    okno->WywalMnie = [&](TFormZasilacz *o) {
+        wywalony = o;
+        o->deleteLater();
+    };
+    okno->show();
+    EXPECT_TRUE(okno->close());
+    EXPECT_EQ(wywalony, okno);
+    QTRY_VERIFY_WITH_TIMEOUT(straz.isNull(), 2000);
+}
