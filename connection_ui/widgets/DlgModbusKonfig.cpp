@@ -26,6 +26,7 @@ namespace {
 constexpr int KSzerokosc = 294;
 constexpr int KWysokosc = 377;
 constexpr int KDlugoscNazwy = 50;
+constexpr int KSzerokoscPola = 180; // a COM name with its device path, a host name
 
 QSpinBox *NowaLiczba(QWidget *ARodzic, const char *ANazwa, int AMin, int AMax, int AKrok)
 {
@@ -82,7 +83,7 @@ TDlgModbusKonfig::TDlgModbusKonfig(QWidget *AWladca, TMbMaster *AMaster)
     EdPodgladOkres = NowaLiczba(GrBxService, "EdPodgladOkres", 100, 60000, 100);
 
     auto *s = new QGridLayout(GrBxService);
-    s->setColumnStretch(0, 1);
+    s->setColumnStretch(1, 1);
     s->addWidget(LbNazwa, 0, 0);
     s->addWidget(EdNazwa, 0, 1);
     s->addWidget(LbAdres, 1, 0);
@@ -118,7 +119,7 @@ TDlgModbusKonfig::TDlgModbusKonfig(QWidget *AWladca, TMbMaster *AMaster)
 
     // The TCP fields take the places of the serial ones; only one set is shown.
     auto *c = new QGridLayout(GrBxCOM);
-    c->setColumnStretch(0, 1);
+    c->setColumnStretch(1, 1);
     c->addWidget(LbTyp, 0, 0);
     c->addWidget(CmbTyp, 0, 1);
     c->addWidget(LbPort, 1, 0);
@@ -216,6 +217,20 @@ void TDlgModbusKonfig::Przetlumacz()
     EdTimeOut->setStatusTip(tr("Czas oczekiwania na odpowiedź urządzenia"));
     EdPrzerwa->setStatusTip(tr("Czas zwłoki przed nadaniem komendy"));
     EdRetrans->setStatusTip(tr("Liczba powtórzeń transmisji (bez transmisji początkowej)"));
+    WyrownajKolumny();
+}
+
+void TDlgModbusKonfig::WyrownajKolumny()
+{
+    // The fields of both groups in one column, whatever the language's label lengths.
+    int etykiety = 0;
+    for (QLabel *l : findChildren<QLabel *>())
+        etykiety = std::max(etykiety, l->sizeHint().width());
+    for (QGroupBox *g : {GrBxService, GrBxCOM})
+        if (auto *siatka = qobject_cast<QGridLayout *>(g->layout())) {
+            siatka->setColumnMinimumWidth(0, etykiety);
+            siatka->setColumnMinimumWidth(1, KSzerokoscPola);
+        }
 }
 
 void TDlgModbusKonfig::UstawUklad(int ATyp)

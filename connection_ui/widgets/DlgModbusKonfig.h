@@ -115,6 +115,7 @@ protected:
 
 private:
     void Przetlumacz();
+    void WyrownajKolumny();
     void UstawUklad(int ATyp);
 
     QWidget *FWladca;
