@@ -1,6 +1,7 @@
 #include "WatekTcp.h"
 
 #include "MbLaczeTcp.h"
+#include "MbZamek.h"
 
 #include <QCoreApplication>
 
@@ -20,12 +21,14 @@ TWatekTcp::TWatekTcp(TMbLaczeTcp *ALacze) : FLacze(ALacze)
 TWatekTcp::~TWatekTcp()
 {
     wait();
+    Modbus::TsanAcquire(this);
     --GIstniejace;
 }
 
 void TWatekTcp::run()
 {
     FLacze->PolaczWTle();
+    Modbus::TsanRelease(this);
 }
 
 void TWatekTcp::PoZakonczeniu()

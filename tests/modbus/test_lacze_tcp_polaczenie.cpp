@@ -205,36 +205,39 @@ TEST(BledyGniazd, WinsockNumbersAndTextsAsTheStatusWindowExpectsThem)
 
 // First transmission: the connect fails with the client's error. Later: "10054" starts a
 // background attempt, whose failure the next transmission reports, and so on in turn.
-TEST_F(LaczeTcpPolaczenie, RefusedAndUnresolvableEndpointsAlternateStoredErrorAndReconnection)
+struct TNieosiagalny
+{
+    const char *Nazwa;
+    QString Blad;
+};
+
+class LaczeTcpNieosiagalne : public LaczeTcpPolaczenie, public ::testing::WithParamInterface<TNieosiagalny>
+{
+};
+
+TEST_P(LaczeTcpNieosiagalne, StoredErrorAndBackgroundReconnectionInTurn)
 {
     TGniazdoTestowe odmawia(TGniazdoTestowe::gtOdmawia);
-    const QString zlaNazwa = QString(64, QLatin1Char('a')) + QStringLiteral(".invalid"); // never sent to DNS
-    const struct
-    {
-        QString Host;
-        quint16 Port;
-        QString Blad;
-    } przypadki[] = {
-        {KHost, odmawia.Port, QStringLiteral("Socket Error # 10061\r\nConnection refused.")},
-        {zlaNazwa, 2101, QStringLiteral("Socket Error # 11001\r\nHost not found.")},
-    };
-    for (const auto &p : przypadki) {
-        SCOPED_TRACE(p.Host.toStdString());
-        Dziennik.clear();
-        TMbLaczeTcp *k = Lacze(p.Host, p.Port, 200, 0);
-        TMbUrzadzenie *u = Urzadzenie(k);
-        Odpytuj(u);
-        ASSERT_TRUE(CzekajAz([&] { return Wyjatki().size() >= 3; }, 10000)) << Opis();
-        EXPECT_EQ(Wyjatki().mid(0, 3), (QStringList{p.Blad, QStringLiteral("10054"), p.Blad})) << Opis();
-        EXPECT_FALSE(Dziennik.contains(QStringLiteral("timeout")));
-        // The don't-ask periods in between showed their progress in the status window.
-        const auto &postepy = static_cast<TOknoTestowe *>(u->OknoInfo())->Postepy;
-        EXPECT_TRUE(std::any_of(postepy.begin(), postepy.end(), [](int x) { return x > 0 && x < 100; }));
-        Odpytywanie.stop();
-        QObject::disconnect(&Odpytywanie, nullptr, nullptr, nullptr);
-        Urzadzenia.clear();
-    }
+    const bool nazwa = QByteArray(GetParam().Nazwa) == "nazwa";
+    // A label longer than DNS allows: the lookup fails here, without a query leaving the machine.
+    const QString host = nazwa ? QString(64, QLatin1Char('a')) + QStringLiteral(".invalid") : KHost;
+    TMbLaczeTcp *k = Lacze(host, nazwa ? 2101 : odmawia.Port, 200, 0);
+    TMbUrzadzenie *u = Urzadzenie(k);
+    Odpytuj(u);
+    ASSERT_TRUE(CzekajAz([&] { return Wyjatki().size() >= 3; }, 10000)) << Opis();
+    const QString &blad = GetParam().Blad;
+    EXPECT_EQ(Wyjatki().mid(0, 3), (QStringList{blad, QStringLiteral("10054"), blad})) << Opis();
+    EXPECT_FALSE(Dziennik.contains(QStringLiteral("timeout")));
+    // The don't-ask periods in between showed their progress in the status window.
+    const auto &postepy = static_cast<TOknoTestowe *>(u->OknoInfo())->Postepy;
+    EXPECT_TRUE(std::any_of(postepy.begin(), postepy.end(), [](int x) { return x > 0 && x < 100; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Punkty, LaczeTcpNieosiagalne,
+    ::testing::Values(TNieosiagalny{"odmowa", QStringLiteral("Socket Error # 10061\r\nConnection refused.")},
+                      TNieosiagalny{"nazwa", QStringLiteral("Socket Error # 11001\r\nHost not found.")}),
+    [](const ::testing::TestParamInfo<TNieosiagalny> &i) { return std::string(i.param.Nazwa); });
 
 TEST_F(LaczeTcpPolaczenie, ConverterThatNeverAnswersGivesTimeOutsAndKeepsTheConnection)
 {
