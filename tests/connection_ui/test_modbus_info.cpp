@@ -3,6 +3,7 @@
 #include "ModbusInfo.h"
 #include "OknoModbusInfo.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -338,6 +339,25 @@ TEST(OknoModbusInfo, EveryDeviceOfTheMasterGetsOne)
     EXPECT_EQ(OknoModbusInfo(v), nullptr);
     EXPECT_EQ(OknoModbusInfo(nullptr), nullptr);
     delete v;
+}
+
+// Renders the window in trouble and restored into the build tree for a look.
+TEST(OknoModbusInfo, RendersTroubleAndRecovery)
+{
+    const QString katalog = qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/connection_ui");
+    QDir().mkpath(katalog);
+    TOknoModbusInfo w;
+    w.Pokaz(0, 0, KTytul, KOpis, KPorada, tiUrzadzenie);
+    w.Postep(100);
+    w.Postep(0);
+    w.Postep(50);
+    const QImage blad = w.grab().toImage();
+    EXPECT_TRUE(blad.save(katalog + QStringLiteral("/okno_modbus_info_blad.png")));
+    w.Zestawilem();
+    const QImage ok = w.grab().toImage();
+    EXPECT_TRUE(ok.save(katalog + QStringLiteral("/okno_modbus_info_przywrocone.png")));
+    EXPECT_GE(blad.width(), 380);
+    EXPECT_GE(blad.height(), 145);
 }
 
 } // namespace
