@@ -4,6 +4,7 @@
 #include "FormListaZdarzen.h"
 #include "Jezyki.h"
 #include "Modbus.h"
+#include "OknoModbusInfo.h"
 #include "Preferencje.h"
 #include "ZasilaczOkno.h"
 // after ZasilaczOkno.h, whose names it keeps apart
@@ -89,6 +90,8 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     // Created after the windows, so the supply windows (and their devices) go before it.
     FMaster = new TMbMaster(this);
     FMaster->setObjectName(QStringLiteral("Master"));
+    // Every device gets its connection status window.
+    UzyjOknaModbusInfo(*FMaster);
 
     // Created hidden now and shown on demand.
     FormAbout = new TFormAbout(this);
@@ -316,6 +319,13 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
     okno->WywalMnie = [this](TFormZasilacz *o) { WywalMnie(o); };
     okno->AktualizujDrzewo = [this](TFormZasilacz *o) { AktualizujDrzewo(o); };
     okno->OdswiezDrzewo = [this] { OdswiezDrzewo(); };
+    okno->Zasilacze = [this] {
+        TListaZasilaczy lista;
+        for (TZasilaczOkno *z : std::as_const(ListaZasilaczy))
+            if (auto *o = dynamic_cast<TFormZasilacz *>(z))
+                lista.append({o, o->windowTitle(), o->Urzadzenie()->Lacze(), o->Urzadzenie()->Adres()});
+        return lista;
+    };
     QMdiSubWindow *pod = ObszarOkien->addSubWindow(okno);
     pod->setAttribute(Qt::WA_DeleteOnClose);
     pod->resize(pod->sizeHint().expandedTo(pod->minimumSizeHint()));

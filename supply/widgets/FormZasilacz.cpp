@@ -1,5 +1,6 @@
 #include "FormZasilacz.h"
 
+#include "DlgModbusKonfig.h"
 #include "FormInfo.h"
 #include "Komunikaty.h"
 #include "MbLaczeCom.h"
@@ -380,9 +381,49 @@ void TFormZasilacz::PageControlChange()
 
 void TFormZasilacz::BtnUstawieniaClick()
 {
-    if (!EdytujPolaczenie)
+    TMbLacze *lacze = Zasilacz->Lacze();
+    if (!DlgModbusKonfig) {
+        // The master owns it; a supply cannot move to another link from its own window.
+        TMbMaster *master = lacze ? lacze->Master() : Zasilacz->Master();
+        DlgModbusKonfig = new TDlgModbusKonfig(this, master);
+        DlgModbusKonfig->ZablokujPolaczenie();
+    }
+    TDlgModbusKonfig &d = *DlgModbusKonfig;
+    d.Zasilacze = Zasilacze;
+    d.NazwaUrzadzenia = windowTitle();
+    d.Adres = Zasilacz->Adres();
+    d.PodgladOkres = Zasilacz->PodgladOkres();
+    d.Typ = lacze ? lacze->Typ() : tlMbRtuCom;
+    if (lacze) {
+        d.TimeOut = lacze->TimeOut();
+        d.Przerwa = lacze->Przerwa();
+        d.Powtorz = lacze->Powtorz();
+    }
+    if (const auto *tcp = dynamic_cast<const TMbLaczeTcp *>(lacze)) {
+        d.Port = 0;
+        d.Parity = 0;
+        d.BaudRate = 115200;
+        d.TcpAdres = tcp->TcpAdres();
+        d.TcpPortKom = tcp->TcpPortKom();
+        d.TcpPortDiag = tcp->TcpPortDiag();
+    } else {
+        if (const auto *com = dynamic_cast<const TMbLaczeCom *>(lacze)) {
+            d.Port = com->Port();
+            d.Parity = com->Parity();
+            d.BaudRate = com->BaudRate();
+        }
+        d.TcpAdres.clear();
+        d.TcpPortKom = 2101;
+        d.TcpPortDiag = 2023;
+    }
+    if (d.exec() != QDialog::Accepted)
         return;
-    if (EdytujPolaczenie(this) && AktualizujDrzewo)
+    // The dialog has already applied the link's own settings.
+    setWindowTitle(d.NazwaUrzadzenia);
+    if (Zasilacz->Adres() != d.Adres)
+        Zasilacz->SetAdres(d.Adres);
+    Zasilacz->SetPodgladOkres(d.PodgladOkres);
+    if (AktualizujDrzewo)
         AktualizujDrzewo(this);
 }
 

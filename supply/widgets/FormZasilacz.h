@@ -1,6 +1,7 @@
 #pragma once
 // The child window of one power supply: its device, the live preview with its 100 ms cycle,
 // the three tabs (Podgląd, Wykresy, Historia) and the connection-status reports.
+#include "ModbusKonfig.h"
 #include "Pobieranie.h"
 
 #include <QPointer>
@@ -26,6 +27,7 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TDlgModbusKonfig;
 class TFormInfo;
 class TDostepZasilacza;
 class TMbLacze;
@@ -102,9 +104,10 @@ public:
     std::function<void()> OdswiezDrzewo;                   // repaint the tree (Status changed)
     // The group the supply sits in, for the downloads' file headers.
     std::function<QString()> NazwaGrupy;
-    // Edits name, address and preview period; true on OK. Unset: the settings button is
-    // disabled until the connection dialog is there.
-    std::function<bool(TFormZasilacz *)> EdytujPolaczenie;
+    // The workspace's supplies for the connection dialog's clash checks.
+    std::function<TListaZasilaczy()> Zasilacze;
+    // The window's connection dialog, created at the first use of the settings button.
+    TDlgModbusKonfig *DlgModbusKonfig = nullptr;
 
     // TZasilaczOkno
     QWidget *Okno() override { return this; }

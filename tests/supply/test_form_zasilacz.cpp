@@ -2,6 +2,8 @@
 // inside a workspace, the texts and place of its connection reports, and its close.
 #include "FormZasilacz.h"
 
+#include "../ui_common/helpers/OknoModalne.h"
+#include "DlgModbusKonfig.h"
 #include "Jezyki.h"
 #include "MbLaczeCom.h"
 #include "MbMaster.h"
@@ -12,9 +14,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -258,4 +264,67 @@ TEST_F(FormZasilacz, ClosingRemovesTheSupplyThroughTheMainWindow)
     EXPECT_TRUE(okno->close());
     EXPECT_EQ(wywalony, okno);
     QTRY_VERIFY_WITH_TIMEOUT(straz.isNull(), 2000);
+}
+
+TEST_F(FormZasilacz, SettingsButtonEditsNameAddressAndPeriodButNotTheLink)
+{
+    TMbLaczeCom *com = M.UtworzLacze(2, 2, 19200, 250, nullptr);
+    ASSERT_NE(com, nullptr);
+    com->SetPowtorz(2);
+    TFormZasilacz okno(nullptr, &M, 5);
+    okno.setWindowTitle(QStringLiteral("Hala A"));
+    okno.Urzadzenie()->SetPodgladOkres(700);
+    ASSERT_TRUE(M.PodlaczUrzadzenie(okno.Urzadzenie(), 2));
+    int aktualizacje = 0;
+    okno.AktualizujDrzewo = [&](TFormZasilacz *o) {
+        EXPECT_EQ(o, &okno);
+        ++aktualizacje;
+    };
+    okno.show();
+
+    bool widziany = false;
+    PrzyOknieModalnym([&](QWidget *w) {
+        auto *d = qobject_cast<TDlgModbusKonfig *>(w);
+        ASSERT_NE(d, nullptr);
+        widziany = true;
+        EXPECT_EQ(d->EdNazwa->text(), QStringLiteral("Hala A"));
+        EXPECT_EQ(d->EdAdres->value(), 5);
+        EXPECT_EQ(d->EdPodgladOkres->value(), 700);
+        EXPECT_EQ(d->Port, 2);
+        EXPECT_EQ(d->Parity, 2);
+        EXPECT_EQ(d->BaudRate, 19200u);
+        EXPECT_EQ(d->TimeOut, 250u);
+        EXPECT_EQ(d->Powtorz, 2);
+        EXPECT_TRUE(d->TcpAdres.isEmpty());
+        EXPECT_EQ(d->TcpPortKom, 2101);
+        EXPECT_EQ(d->TcpPortDiag, 2023);
+        EXPECT_FALSE(d->CmbTyp->isEnabled());
+        EXPECT_FALSE(d->CmbPort->isEnabled());
+        EXPECT_FALSE(d->EdTcpAdres->isEnabled());
+        EXPECT_FALSE(d->EdTcpPortKom->isEnabled());
+        d->EdNazwa->setText(QStringLiteral("Hala B"));
+        d->EdAdres->setValue(9);
+        d->EdPodgladOkres->setValue(1500);
+        d->BtnOK->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    okno.BtnUstawienia->click();
+    EXPECT_TRUE(widziany);
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Hala B"));
+    EXPECT_EQ(okno.Zasilacz->Adres(), 9);
+    EXPECT_EQ(okno.Zasilacz->PodgladOkres(), 1500u);
+    EXPECT_EQ(aktualizacje, 1);
+
+    // Cancel changes nothing
+    PrzyOknieModalnym([](QWidget *w) {
+        auto *d = qobject_cast<TDlgModbusKonfig *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->EdNazwa->text(), QStringLiteral("Hala B"));
+        d->EdNazwa->setText(QStringLiteral("Hala C"));
+        d->reject();
+    });
+    okno.BtnUstawienia->click();
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Hala B"));
+    EXPECT_EQ(aktualizacje, 1);
 }
