@@ -3,6 +3,7 @@
 #include "KonwerterSocat.h"
 #include "SkryptLacze.h"
 #include "SlaveLibmodbus.h"
+#include "Symulator.h"
 
 #include "Modbus.h"
 
@@ -150,6 +151,48 @@ TEST_F(LaczeTcpSocat, ConverterGoneMidPollingReconnectsInTheBackgroundAndPolling
     ASSERT_TRUE(CzekajAz([&] { return Dobre >= przed + 3; }, 15000)) << Dziennik.join('|').toStdString();
     EXPECT_FALSE(k->ProbujePolaczyc());
     EXPECT_TRUE(k->LaczeBlad().isEmpty());
+}
+
+// The simulated converter drops its client and refuses new ones for a second ("pull the
+// cable"): the three supplies behind it share one link, and all of them come back.
+TEST(LaczeTcpSymulator, ThreeSuppliesOnOneConverterComeBackAfterItDropsTheConnection)
+{
+    TSymulator sim(TSymKonfig::Demo());
+    const quint16 port = sim.StartTcp(0, 0);
+    ASSERT_NE(port, 0);
+    TMbMaster master;
+    master.SetFabrykaOknaInfo([](TMbUrzadzenie *) { return new TOknoTestowe(); });
+    TMbLaczeTcp *k = master.UtworzLacze(KHost, port, 2023, 300, nullptr);
+    k->SetPowtorz(0);
+    QStringList bledy;
+    std::vector<std::unique_ptr<TMbUrzadzenie>> u;
+    int dobre[3] = {0, 0, 0};
+    QTimer cykl;
+    for (int i = 0; i < 3; ++i) {
+        u.push_back(std::make_unique<TMbUrzadzenie>(&master, static_cast<quint8>(i + 1)));
+        ASSERT_TRUE(master.PodlaczUrzadzenie(u.back().get(), KHost, port));
+        u.back()->OnErrTimeout = [&bledy](TMbUrzadzenie *) { bledy << QStringLiteral("timeout"); };
+        u.back()->OnErrException = [&bledy](TMbLacze *, const QString &m) { bledy << m; };
+        QObject::connect(&cykl, &QTimer::timeout, [&, i] {
+            if (u[i]->Kolejka() == 0)
+                u[i]->ReadInputRegisters(0, 1, [&dobre, i](const TIdBytes &d) {
+                    if (d.size() == 7)
+                        ++dobre[i];
+                });
+        });
+    }
+    cykl.start(20);
+    const auto wszystkie = [&](int n) { return dobre[0] >= n && dobre[1] >= n && dobre[2] >= n; };
+    ASSERT_TRUE(CzekajAz([&] { return wszystkie(2); }, 10000)) << bledy.join('|').toStdString();
+
+    sim.Zerwij(0, 1);
+    ASSERT_TRUE(CzekajAz([&] { return bledy.contains(QStringLiteral("10054")); }, 10000)) << bledy.join('|').toStdString();
+    const int juz = std::min({dobre[0], dobre[1], dobre[2]});
+    ASSERT_TRUE(CzekajAz([&] { return wszystkie(juz + 3); }, 15000)) << bledy.join('|').toStdString();
+
+    cykl.stop();
+    u.clear();
+    EXPECT_TRUE(master.ZatrzymajWszystko(5000));
 }
 
 } // namespace
