@@ -162,7 +162,7 @@ std::vector<TAdres> Rozwiaz(const QString &AHost, quint16 APort, TZegar::time_po
     }
 
     auto stan = std::make_shared<TWyszukiwanie>();
-    wskazowki.ai_flags = AI_NUMERICSERV | AI_ADDRCONFIG;
+    wskazowki.ai_flags = AI_NUMERICSERV;
     auto szukaj = [stan, nazwa = std::string(nazwa.constData()), port, wskazowki] {
         addrinfo *l = nullptr;
         const int kod = getaddrinfo(nazwa.c_str(), port.c_str(), &wskazowki, &l);
