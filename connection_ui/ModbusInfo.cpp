@@ -105,31 +105,32 @@ void TModbusInfo::ZmienWidocznosc(bool AWidoczne)
 
 QString TModbusInfo::Tytul() const
 {
-    return FTekstyUstawione ? FTytul : Tekst("Stan połączenia");
+    return FTekstyUstawione ? FTytul : Tekst(QT_TRANSLATE_NOOP("TOknoModbusInfo", "Stan połączenia"));
 }
 
 QString TModbusInfo::Opis() const
 {
-    return FTekstyUstawione ? FOpis : Tekst("Połączenie zostało zresetowane.");
+    return FTekstyUstawione ? FOpis : Tekst(QT_TRANSLATE_NOOP("TOknoModbusInfo", "Połączenie zostało zresetowane."));
 }
 
 QString TModbusInfo::Porada() const
 {
     if (FTekstyUstawione)
         return FPorada;
-    return Tekst("Sprawdź połączenie komputera z routerem lub przełącznikiem") + QLatin1Char('\n')
-           + Tekst("oraz zasilanie sterownika.");
+    return Tekst(QT_TRANSLATE_NOOP("TOknoModbusInfo", "Sprawdź połączenie komputera z routerem lub przełącznikiem"))
+           + QLatin1Char('\n') + Tekst(QT_TRANSLATE_NOOP("TOknoModbusInfo", "oraz zasilanie sterownika."));
 }
 
 QString TModbusInfo::Info() const
 {
     switch (FLinia) {
     case liProjekt:
-        return Tekst("Próbuję ponownie zestawić połączenie (próba 12) ...");
+        return Tekst(QT_TRANSLATE_NOOP("TOknoModbusInfo", "Próbuję ponownie zestawić połączenie (próba 12) ..."));
     case liProba:
-        return Tekst("Próba przywrócenia połączenia (") + QString::number(FProbaWypisana) + QStringLiteral(") ...");
+        return Tekst(QT_TRANSLATE_NOOP("TOknoModbusInfo", "Próba przywrócenia połączenia ("))
+               + QString::number(FProbaWypisana) + QStringLiteral(") ...");
     case liPrzywrocone:
-        return Tekst("Połączenie zostało przywrócone.");
+        return Tekst(QT_TRANSLATE_NOOP("TOknoModbusInfo", "Połączenie zostało przywrócone."));
     }
     return QString();
 }

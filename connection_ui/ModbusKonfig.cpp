@@ -119,12 +119,13 @@ std::optional<TZbiorPortow::TLista> TZbiorPortow::Przebuduj(const QString &AWybr
 
 QString TekstKolizjiNazwy(const QString &ANazwa)
 {
-    return Tekst("Istnieje już zasilacz o nazwie \"%1\".").arg(ANazwa);
+    return Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "Istnieje już zasilacz o nazwie \"%1\".")).arg(ANazwa);
 }
 
 QString TekstKolizjiAdresu(quint8 AAdres, const QString &APolaczenie)
 {
-    return Tekst("Istnieje już zasilacz o adresie %1 podłączony do %2.").arg(QString::number(AAdres), APolaczenie);
+    return Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "Istnieje już zasilacz o adresie %1 podłączony do %2."))
+        .arg(QString::number(AAdres), APolaczenie);
 }
 
 QString RozneParametry(const TPolaKonfig &APola, const TMbLacze &ALacze)
@@ -132,27 +133,28 @@ QString RozneParametry(const TPolaKonfig &APola, const TMbLacze &ALacze)
     QString s;
     if (auto *c = dynamic_cast<const TMbLaczeCom *>(&ALacze)) {
         if (c->Parity() != APola.Parity)
-            s += Tekst("parzystość, ");
+            s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "parzystość, "));
         if (c->BaudRate() != APola.BaudRate)
-            s += Tekst("szybkość transmisji, ");
+            s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "szybkość transmisji, "));
     } else if (auto *t = dynamic_cast<const TMbLaczeTcp *>(&ALacze)) {
         if (t->TcpPortDiag() != APola.TcpPortDiag)
-            s += Tekst("port TCP, ");
+            s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "port TCP, "));
     }
     if (ALacze.TimeOut() != APola.TimeOut)
-        s += Tekst("czas na odpowiedź, ");
+        s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "czas na odpowiedź, "));
     if (ALacze.Przerwa() != APola.Przerwa)
-        s += Tekst("przerwa między trans., ");
+        s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "przerwa między trans., "));
     if (ALacze.Powtorz() != APola.Powtorz)
-        s += Tekst("liczba retransmisji, ");
+        s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "liczba retransmisji, "));
     s.chop(2);
     return s;
 }
 
 QString TekstPytania(const QString &ARozne, const QString &APolaczenie)
 {
-    return Tekst("Parametry: ") + ARozne + KCrLf + Tekst("są różne od dotychczasowych dla połączenia ") + APolaczenie
-           + QLatin1Char('.') + KCrLf + Tekst("Zmienić parametry połączenia?");
+    return Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "Parametry: ")) + ARozne + KCrLf
+           + Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "są różne od dotychczasowych dla połączenia ")) + APolaczenie
+           + QLatin1Char('.') + KCrLf + Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "Zmienić parametry połączenia?"));
 }
 
 TWynikSprawdzenia Sprawdz(const TPolaKonfig &APola, const TListaZasilaczy &AZasilacze, const void *AWladca,

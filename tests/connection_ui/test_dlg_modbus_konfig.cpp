@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WypiszQt.h"
+
 #include <memory>
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WypiszQt.h"
+
 namespace {
 
 const QString KTytul = QStringLiteral("Stan połączenia");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WypiszQt.h"
+
 #include <memory>
 
 using namespace ModbusKonfig;

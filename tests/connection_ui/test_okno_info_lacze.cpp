@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WypiszQt.h"
+
 #include <memory>
 
 namespace {
