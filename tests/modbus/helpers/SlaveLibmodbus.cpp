@@ -15,7 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-TSlaveLibmodbus::TSlaveLibmodbus(int AAdres, int ARejestrow)
+TSlaveLibmodbus::TSlaveLibmodbus(int AAdres, int ARejestrow) : FAdres(AAdres)
 {
     FMaster = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (FMaster < 0 || ::grantpt(FMaster) != 0 || ::unlockpt(FMaster) != 0) {
@@ -151,6 +151,43 @@ void TSlaveLibmodbus::Serwer()
     }
 }
 
+namespace {
+// Length of the request that ARamka begins with: 0 = not known yet, -1 = not a function we know.
+int DlugoscZapytania(const QByteArray &ARamka)
+{
+    if (ARamka.size() < 2)
+        return 0;
+    switch (static_cast<quint8>(ARamka[1])) {
+    case 0x01: case 0x02: case 0x03: case 0x04: case 0x05: case 0x06: return 8;
+    case 0x0F: case 0x10: return ARamka.size() < 7 ? 0 : 9 + static_cast<quint8>(ARamka[6]);
+    case 0x41: return 6;
+    case 0x42: return 5;
+    case 0x43: return 4;
+    default: return -1;
+    }
+}
+} // namespace
+
+// libmodbus, having ignored a request for another address, takes the next frame on the line for
+// that slave's reply and drops it. Alone on the line it would then drop our retransmission, so
+// requests for other addresses never reach it: to the master the effect is the same silence.
+void TSlaveLibmodbus::Przekaz(const QByteArray &ADane)
+{
+    FRamka += ADane;
+    for (;;) {
+        const int dlugosc = DlugoscZapytania(FRamka);
+        if (dlugosc == 0 || (dlugosc > 0 && FRamka.size() < dlugosc))
+            return;
+        const QByteArray ramka = dlugosc < 0 ? FRamka : FRamka.left(dlugosc);
+        FRamka.remove(0, ramka.size());
+        Dopisz(QLatin1Char('D'));
+        ++FRamki;
+        const auto adres = static_cast<quint8>(ramka[0]);
+        if (adres == FAdres || adres == 0)
+            (void)::write(FGniazdo[0], ramka.constData(), static_cast<size_t>(ramka.size()));
+    }
+}
+
 void TSlaveLibmodbus::Przekaznik()
 {
     char bufor[1024];
@@ -178,9 +215,7 @@ void TSlaveLibmodbus::Przekaznik()
                     Dopisz(QLatin1Char('X'));
                     continue;
                 }
-                Dopisz(QLatin1Char('D'));
-                ++FRamki;
-                (void)::write(FGniazdo[0], bufor + 1, static_cast<size_t>(n - 1));
+                Przekaz(QByteArray(bufor + 1, static_cast<qsizetype>(n - 1)));
             } else {
                 if (stan & TIOCPKT_IOCTL) {
                     termios t{};
@@ -191,8 +226,10 @@ void TSlaveLibmodbus::Przekaznik()
                     }
                     Dopisz(QLatin1Char('U'));
                 }
-                if (stan & TIOCPKT_FLUSHREAD)
+                if (stan & TIOCPKT_FLUSHREAD) {
                     Dopisz(QLatin1Char('F'));
+                    FRamka.clear(); // whatever was half sent is gone
+                }
             }
         }
         if (p[1].revents & POLLIN) {

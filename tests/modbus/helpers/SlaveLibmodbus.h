@@ -5,6 +5,7 @@
 // makes shows up here (a pty keeps the rate and the stop bits, never parity).
 //
 // Shared by the serial tests and, behind socat, by the TCP tests.
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -41,11 +42,12 @@ public:
     void OpoznijNastepnaOdpowiedz(int AMs) { FOpoznienie.store(AMs); }
 
     // What the line saw, in order: 'U' line settings changed, 'F' input flushed by the program,
-    // 'D' a request frame passed to the slave, 'X' a frame lost to a wrong rate.
+    // 'D' a request frame on the line, 'X' a frame lost to a wrong rate.
     QString Przebieg() const;
     // The settings read at each 'U'.
     QVector<termios> Ustawienia() const;
     QVector<quint32> Predkosci() const;
+    // Request frames on the line, whatever their address.
     int Ramki() const { return FRamki.load(); }
 
     // Runs the Qt event loop until AWarunek holds or AMs passes.
@@ -55,7 +57,10 @@ private:
     void Przekaznik();
     void Serwer();
     void Dopisz(QChar AZdarzenie);
+    void Przekaz(const QByteArray &ADane);
 
+    const int FAdres;
+    QByteArray FRamka; // relay thread: the request being assembled
     bool FDziala = false;
     QString FBlad;
     QString FSciezka;

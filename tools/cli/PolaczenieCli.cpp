@@ -1,0 +1,210 @@
+#include "PolaczenieCli.h"
+
+#include "PortySzeregowe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString OTcp = QStringLiteral("tcp");
+const QString OCom = QStringLiteral("com");
+const QString ODevice = QStringLiteral("device");
+const QString OBaud = QStringLiteral("baud");
+const QString OParity = QStringLiteral("parity");
+const QString OTimeout = QStringLiteral("timeout");
+const QString ORetries = QStringLiteral("retries");
+const QString OPortMap = QStringLiteral("port-map");
+
+// The port a --device PATH is carried on when no --com names one.
+const quint8 PortUrzadzenia = 254;
+
+// The program's own preferences file: beside the executable for a portable install, else in
+// the user's configuration folder.
+QString PlikIni()
+{
+    const QString obok = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Vantrel.ini"));
+    if (QFileInfo(obok).isFile())
+        return obok;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vantrel/Vantrel.ini");
+}
+
+bool Liczba(const QString &ATekst, quint64 AMin, quint64 AMax, quint64 &AWynik)
+{
+    bool ok = false;
+    AWynik = ATekst.toULongLong(&ok);
+    return ok && AWynik >= AMin && AWynik <= AMax;
+}
+
+} // namespace
+
+void TPolaczenieCli::DodajOpcje(QCommandLineParser &P)
+{
+    P.addOption({OTcp, QStringLiteral("RTU over TCP to a converter at HOST:PORT."), QStringLiteral("HOST:PORT")});
+    P.addOption({OCom, QStringLiteral("Serial port number 1..255 (COM1..COM255), or auto to search for a free port."),
+                 QStringLiteral("N")});
+    P.addOption({ODevice, QStringLiteral("Serial device path, e.g. /dev/ttyUSB0 or /dev/serial/by-id/..."),
+                 QStringLiteral("PATH")});
+    P.addOption({OBaud, QStringLiteral("Serial rate in bit/s, or auto to try 115200, 19200, 38400, 57600, 9600 in turn "
+                                       "(a silent line is given up after every rate; default: auto)."),
+                 QStringLiteral("B|auto")});
+    P.addOption({OParity, QStringLiteral("none (2 stop bits), odd or even (1 stop bit); default: even."),
+                 QStringLiteral("none|odd|even")});
+    P.addOption({OTimeout, QStringLiteral("Reply time-out in ms (default: 200 serial, 1000 TCP)."), QStringLiteral("MS")});
+    P.addOption({ORetries, QStringLiteral("Retransmissions after the first transmission, 0..10 (default: 3)."),
+                 QStringLiteral("N")});
+    P.addOption({OPortMap, QStringLiteral("Serial port overrides, e.g. COM3=/dev/ttyUSB0[,COM4=...]; also read from "
+                                          "[Porty] of Vantrel.ini and from VANTREL_PORT_MAP."),
+                 QStringLiteral("MAP")});
+}
+
+TPolaczenieCli::TPolaczenieCli() = default;
+
+TPolaczenieCli::~TPolaczenieCli()
+{
+    delete FUrzadzenie;
+    FMaster.ZatrzymajWszystko();
+}
+
+bool TPolaczenieCli::Odczytaj(const QCommandLineParser &P, QString &ABlad)
+{
+    const int ile = int(P.isSet(OTcp)) + int(P.isSet(OCom) && !P.isSet(ODevice)) + int(P.isSet(ODevice));
+    if (ile != 1) {
+        ABlad = QStringLiteral("give exactly one of --tcp, --com or --device");
+        return false;
+    }
+    auto &mapa = TPortySzeregowe::Instancja();
+    {
+        QSettings ini(PlikIni(), QSettings::IniFormat);
+        mapa.Wczytaj(ini);
+    }
+    if (!mapa.WczytajSrodowisko(&ABlad)) {
+        ABlad = QStringLiteral("VANTREL_PORT_MAP: ") + ABlad;
+        return false;
+    }
+    if (P.isSet(OPortMap) && !mapa.DodajMapowanie(P.value(OPortMap), &ABlad))
+        return false;
+
+    quint64 n = 0;
+    FTcp = P.isSet(OTcp);
+    if (FTcp) {
+        const QString v = P.value(OTcp);
+        const int dwukropek = v.lastIndexOf(QLatin1Char(':'));
+        FHost = dwukropek > 0 ? v.left(dwukropek) : QString();
+        if (FHost.startsWith(QLatin1Char('[')) && FHost.endsWith(QLatin1Char(']')))
+            FHost = FHost.mid(1, FHost.size() - 2);
+        if (FHost.isEmpty() || !Liczba(v.mid(dwukropek + 1), 1, 65535, n)) {
+            ABlad = QStringLiteral("--tcp wants HOST:PORT, e.g. 192.168.1.10:2101");
+            return false;
+        }
+        FPortTcp = static_cast<quint16>(n);
+    } else if (P.isSet(OCom)) {
+        const QString v = P.value(OCom);
+        if (v.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0) {
+            FPort = 255;
+        } else if (const auto p = TPortySzeregowe::NumerPortu(v); p && *p != 255) {
+            FPort = *p; // COM3 as well as 3
+        } else if (Liczba(v, 1, 255, n)) {
+            FPort = static_cast<quint8>(n - 1);
+        } else {
+            ABlad = QStringLiteral("--com wants 1..255 or auto");
+            return false;
+        }
+    }
+    if (P.isSet(ODevice)) {
+        FSciezka = P.value(ODevice);
+        if (!P.isSet(OCom))
+            FPort = PortUrzadzenia;
+        if (FPort == 255) {
+            ABlad = QStringLiteral("--device names one port; it cannot be combined with --com auto");
+            return false;
+        }
+        mapa.UstawNadpisanie(FPort, FSciezka);
+    }
+
+    if (P.isSet(OBaud)) {
+        const QString v = P.value(OBaud);
+        if (v.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0)
+            FBaudRate = 0;
+        else if (Liczba(v, 1, 4000000, n))
+            FBaudRate = static_cast<quint32>(n);
+        else {
+            ABlad = QStringLiteral("--baud wants a rate in bit/s or auto");
+            return false;
+        }
+    }
+    if (P.isSet(OParity)) {
+        const QString v = P.value(OParity).toLower();
+        if (v == QLatin1String("none"))
+            FParity = 0;
+        else if (v == QLatin1String("odd"))
+            FParity = 1;
+        else if (v == QLatin1String("even"))
+            FParity = 2;
+        else {
+            ABlad = QStringLiteral("--parity wants none, odd or even");
+            return false;
+        }
+    }
+    FTimeOut = FTcp ? 1000 : 200;
+    if (P.isSet(OTimeout)) {
+        if (!Liczba(P.value(OTimeout), 1, 600000, n)) {
+            ABlad = QStringLiteral("--timeout wants milliseconds");
+            return false;
+        }
+        FTimeOut = static_cast<quint32>(n);
+    }
+    if (P.isSet(ORetries)) {
+        if (!Liczba(P.value(ORetries), 0, 10, n)) {
+            ABlad = QStringLiteral("--retries wants 0..10");
+            return false;
+        }
+        FPowtorz = static_cast<quint8>(n);
+    }
+    return true;
+}
+
+TMbUrzadzenie *TPolaczenieCli::Podlacz(quint8 AAdres)
+{
+    if (FTcp) {
+        FLacze = FMaster.UtworzLacze(FHost, FPortTcp, 2023, FTimeOut, nullptr);
+    } else {
+        FLacze = FMaster.UtworzLacze(FPort, FParity, FBaudRate, FTimeOut, nullptr);
+    }
+    FLacze->SetPowtorz(FPowtorz);
+    FLacze->SetPrzerwa(0);
+    FUrzadzenie = new TMbUrzadzenie(&FMaster, AAdres);
+    if (FTcp)
+        FMaster.PodlaczUrzadzenie(FUrzadzenie, FHost, FPortTcp);
+    else
+        FMaster.PodlaczUrzadzenie(FUrzadzenie, FPort);
+    return FUrzadzenie;
+}
+
+QString TPolaczenieCli::Opis() const
+{
+    if (FTcp)
+        return QStringLiteral("%1:%2").arg(FHost).arg(FPortTcp);
+    if (FPort == 255)
+        return QStringLiteral("AUTO");
+    const QString nazwa = TMbLaczeCom::ComString(FPort, true);
+    const QString sciezka = TMbLaczeCom::ComString(FPort, false);
+    if (!FSciezka.isEmpty() && FPort == PortUrzadzenia)
+        return FSciezka;
+    return sciezka.isEmpty() ? nazwa : QStringLiteral("%1 (%2)").arg(nazwa, sciezka);
+}
+
+QString TPolaczenieCli::OpisBledu(TMbLacze *ALacze, const QString &AMessage) const
+{
+    QString tekst = AMessage;
+    tekst.replace(QLatin1String("\r\n"), QLatin1String(": "));
+    if (auto *com = dynamic_cast<TMbLaczeCom *>(ALacze)) {
+        const QString s = com->Szczegoly();
+        if (!s.isEmpty())
+            tekst += QStringLiteral(" (%1)").arg(s);
+    }
+    return tekst;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The connection options every device command shares, and the master, link and device they
+// make:
+//   --tcp HOST:PORT | --com N|auto | --device PATH   [--baud B|auto] [--parity none|odd|even]
+//   [--timeout MS] [--retries N] [--port-map COMn=PATH[,...]]
+// Serial port overrides come from Vantrel.ini's [Porty] (beside the executable, else in the user's
+// configuration folder), then VANTREL_PORT_MAP, then --port-map.
+#include "Modbus.h"
+
+#include <QCommandLineParser>
+
+#include <memory>
+
+class TPolaczenieCli
+{
+public:
+    static void DodajOpcje(QCommandLineParser &AParser);
+
+    TPolaczenieCli();
+    ~TPolaczenieCli();
+
+    // Reads the options; false with ABlad on a usage error.
+    bool Odczytaj(const QCommandLineParser &AParser, QString &ABlad);
+    // Creates the link through the master and a device on it (owned here).
+    TMbUrzadzenie *Podlacz(quint8 AAdres);
+
+    // "COM3 (/dev/ttyUSB0)", "192.168.1.10:2101".
+    QString Opis() const;
+    // A transport message with what the link knows beyond it (device path, errno, dialout...).
+    QString OpisBledu(TMbLacze *ALacze, const QString &AMessage) const;
+    bool Tcp() const { return FTcp; }
+    bool AutoPredkosc() const { return !FTcp && FBaudRate == 0; }
+    TMbLacze *Lacze() const { return FLacze; }
+
+private:
+    TMbMaster FMaster;
+    TMbLacze *FLacze = nullptr;
+    TMbUrzadzenie *FUrzadzenie = nullptr;
+    bool FTcp = false;
+    QString FHost;
+    quint16 FPortTcp = 0;
+    quint8 FPort = 0;
+    QString FSciezka; // --device
+    quint8 FParity = 2;
+    quint32 FBaudRate = 0;
+    quint32 FTimeOut = 0;
+    quint8 FPowtorz = 3;
+};
