@@ -208,4 +208,39 @@ TWynikSprawdzenia Sprawdz(const TPolaKonfig &APola, const TListaZasilaczy &AZasi
     return wsZmieniono;
 }
 
+TPolaKonfig PolaZLacza(const QString &ANazwa, quint8 AAdres, quint32 APodgladOkres, const TMbLacze &ALacze)
+{
+    TPolaKonfig p;
+    p.NazwaUrzadzenia = ANazwa;
+    p.Adres = AAdres;
+    p.PodgladOkres = APodgladOkres;
+    p.Typ = ALacze.Typ();
+    p.TimeOut = ALacze.TimeOut();
+    p.Przerwa = ALacze.Przerwa();
+    p.Powtorz = ALacze.Powtorz();
+    if (auto *t = dynamic_cast<const TMbLaczeTcp *>(&ALacze)) {
+        p.Port = 0;
+        p.Parity = 0;
+        p.BaudRate = 115200;
+        p.TcpAdres = t->TcpAdres();
+        p.TcpPortKom = t->TcpPortKom();
+        p.TcpPortDiag = t->TcpPortDiag();
+    } else if (auto *c = dynamic_cast<const TMbLaczeCom *>(&ALacze)) {
+        p.Port = c->Port();
+        p.Parity = c->Parity();
+        p.BaudRate = c->BaudRate();
+        p.TcpAdres.clear();
+        p.TcpPortKom = 2101;
+        p.TcpPortDiag = 2023;
+    }
+    return p;
+}
+
+bool Podlacz(TMbMaster &AMaster, TMbUrzadzenie *AUrzadzenie, const TPolaKonfig &APola)
+{
+    if (APola.Typ == tlMbRtuTcp)
+        return AMaster.PodlaczUrzadzenie(AUrzadzenie, APola.TcpAdres, APola.TcpPortKom);
+    return AMaster.PodlaczUrzadzenie(AUrzadzenie, APola.Port);
+}
+
 } // namespace ModbusKonfig

@@ -112,4 +112,13 @@ TWynikSprawdzenia Sprawdz(const TPolaKonfig &APola, const TListaZasilaczy &AZasi
                           TMbMaster &AMaster, const TMbLaczeEvent &AOnKoniec, const TRozmowa &ARozmowa,
                           TMbLacze **ALacze = nullptr);
 
+// What a supply window's settings button fills the dialog with: the supply's name, address
+// and preview period, and the parameters of the link its device hangs on (a serial link
+// leaves the TCP fields at 2101/2023 with no address; a TCP link gives port 0, no parity and
+// 115200 bit/s).
+TPolaKonfig PolaZLacza(const QString &ANazwa, quint8 AAdres, quint32 APodgladOkres, const TMbLacze &ALacze);
+// After OK for a new supply: attaches its device to the live link of the entries (serial by
+// port, TCP by address and port). False when there is none.
+bool Podlacz(TMbMaster &AMaster, TMbUrzadzenie *AUrzadzenie, const TPolaKonfig &APola);
+
 } // namespace ModbusKonfig

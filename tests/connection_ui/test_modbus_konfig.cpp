@@ -393,4 +393,60 @@ TEST_F(ModbusKonfigSprawdz, OnlyLiveLinksAreFound)
     EXPECT_TRUE(Master().TakieLacze(COM3)->Zyje());
 }
 
+TEST_F(ModbusKonfigSprawdz, TheSupplyWindowFillsTheDialogFromItsLink)
+{
+    TMbLaczeCom *com3 = LaczeCom(COM3, 1, 38400, 300, 10, 4);
+    TPolaKonfig p = PolaZLacza(QStringLiteral("Szafa"), 7, 2000, *com3);
+    EXPECT_EQ(p.NazwaUrzadzenia, QStringLiteral("Szafa"));
+    EXPECT_EQ(p.Adres, 7);
+    EXPECT_EQ(p.PodgladOkres, 2000u);
+    EXPECT_EQ(p.Typ, tlMbRtuCom);
+    EXPECT_EQ(p.Port, COM3);
+    EXPECT_EQ(p.Parity, 1);
+    EXPECT_EQ(p.BaudRate, 38400u);
+    EXPECT_EQ(p.TimeOut, 300u);
+    EXPECT_EQ(p.Przerwa, 10u);
+    EXPECT_EQ(p.Powtorz, 4);
+    EXPECT_EQ(p.TcpAdres, QString());
+    EXPECT_EQ(p.TcpPortKom, 2101);
+    EXPECT_EQ(p.TcpPortDiag, 2023);
+    // Filled from its own link, the supply's own check finds nothing to ask.
+    Zasilacze = {{&FOkno1, QStringLiteral("Szafa"), com3, 7}};
+    EXPECT_EQ(Sprawdzaj(p, &FOkno1), wsBezZmian);
+
+    TMbLaczeTcp *tcp = Master().UtworzLacze(QStringLiteral("10.0.0.9"), 4001, 4002, 1500, nullptr);
+    tcp->SetPowtorz(2);
+    p = PolaZLacza(QStringLiteral("Szafa 2"), 8, 500, *tcp);
+    EXPECT_EQ(p.Typ, tlMbRtuTcp);
+    EXPECT_EQ(p.Port, 0);
+    EXPECT_EQ(p.Parity, 0);
+    EXPECT_EQ(p.BaudRate, 115200u);
+    EXPECT_EQ(p.TcpAdres, QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(p.TcpPortKom, 4001);
+    EXPECT_EQ(p.TcpPortDiag, 4002);
+    EXPECT_EQ(p.TimeOut, 1500u);
+    EXPECT_EQ(p.Powtorz, 2);
+    Zasilacze = {{&FOkno2, QStringLiteral("Szafa 2"), tcp, 8}};
+    EXPECT_EQ(Sprawdzaj(p, &FOkno2), wsBezZmian);
+}
+
+TEST_F(ModbusKonfigSprawdz, ANewSupplysDeviceIsAttachedToTheLinkTheCheckLeft)
+{
+    TPolaKonfig p = PolaCom(COM3);
+    ASSERT_EQ(Sprawdzaj(p), wsUtworzono);
+    TMbUrzadzenie u(&Master(), 1);
+    ASSERT_TRUE(Podlacz(Master(), &u, p));
+    EXPECT_EQ(u.Lacze(), Lacze);
+
+    TPolaKonfig t = PolaTcp(QStringLiteral("10.0.0.5"));
+    ASSERT_EQ(Sprawdzaj(t), wsUtworzono);
+    TMbUrzadzenie v(&Master(), 1);
+    ASSERT_TRUE(Podlacz(Master(), &v, t));
+    EXPECT_EQ(v.Lacze(), Lacze);
+
+    TMbUrzadzenie w(&Master(), 1);
+    EXPECT_FALSE(Podlacz(Master(), &w, PolaCom(COM4))) << "no link for COM4";
+    EXPECT_EQ(w.Lacze(), nullptr);
+}
+
 } // namespace
