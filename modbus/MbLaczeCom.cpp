@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <cerrno>
 #include <chrono>
@@ -15,6 +16,8 @@
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(LogCom, "vantrel.modbus.com")
 
 namespace {
 
@@ -91,7 +94,7 @@ void TMbLaczeCom::Blad(const QString &AWzor, const QString &ASzczegoly)
     // A dead line fails every second; the log gets each new reason once.
     if (ASzczegoly != FZalogowane) {
         FZalogowane = ASzczegoly;
-        qWarning().noquote() << tekst << "-" << ASzczegoly;
+        qCWarning(LogCom).noquote() << tekst << "-" << ASzczegoly;
     }
     throw EModbus(tekst);
 }

@@ -41,7 +41,8 @@ public:
     quint32 AktPredkosc() const { return FPredkoscOtwarta.load(); } // rate in use, 0 when closed
     quint8 AktPort() const { return FPortOtwarty.load(); }          // port in use (AUTO: the one found)
     // Why the last failure happened, in words (device path, errno, dialout group...). The
-    // message of OnErrException names only the port.
+    // message of OnErrException names only the port. Each new reason is also logged once, in
+    // the category "vantrel.modbus.com".
     QString Szczegoly() const;
 
     static constexpr quint32 TablicaPredkosci[5] = {115200, 19200, 38400, 57600, 9600};

@@ -1,4 +1,5 @@
 // vantrel-cli read, the executable, against libmodbus's RTU slave on a pty.
+#include "KonwerterSocat.h"
 #include "SlaveLibmodbus.h"
 
 #include <QProcess>
@@ -107,6 +108,25 @@ TEST_F(CliRead, FailuresAreToldInWordsWithAFailingStatus)
         EXPECT_TRUE(w.Out.isEmpty()) << w.Out.toStdString();
         EXPECT_TRUE(w.Err.contains(QString::fromUtf8(p.Zawiera))) << w.Err.toStdString();
     }
+}
+
+TEST_F(CliRead, OverTcpThroughAConverter)
+{
+    TKonwerterSocat konwerter;
+    const quint16 port = konwerter.Start(Slave.Sciezka());
+    ASSERT_NE(port, 0) << konwerter.Blad().toStdString();
+    const QString cel = QStringLiteral("127.0.0.1:%1").arg(port);
+    TWynik w = Uruchom({"read", "--tcp", cel, "--address", "5", "--holding", "2", "3"});
+    EXPECT_EQ(w.Kod, 0) << w.Err.toStdString();
+    EXPECT_EQ(w.Out, QStringLiteral("2 60002\n3 60003\n4 60004\n"));
+    w = Uruchom({"read", "--tcp", cel, "--address", "6", "--input", "0", "1", "--timeout", "100", "--retries", "0"});
+    EXPECT_EQ(w.Kod, 1);
+    EXPECT_TRUE(w.Err.contains(QStringLiteral("time-out: no reply from address 6 on ") + cel)) << w.Err.toStdString();
+    konwerter.Stop();
+    w = Uruchom({"read", "--tcp", cel, "--address", "5", "--input", "0", "1", "--retries", "0"});
+    EXPECT_EQ(w.Kod, 1);
+    EXPECT_TRUE(w.Err.contains(QStringLiteral("transport error on ") + cel)) << w.Err.toStdString();
+    EXPECT_TRUE(w.Err.contains(QStringLiteral("10061"))) << w.Err.toStdString();
 }
 
 TEST(Cli, HelpAndVersion)

@@ -2,6 +2,7 @@
 #include "Polecenia.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 namespace {
@@ -26,6 +27,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vantrel-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+    // The serial link's log repeats what the commands print themselves (QT_LOGGING_RULES can
+    // bring it back).
+    QLoggingCategory::setFilterRules(QStringLiteral("vantrel.modbus.com.warning=false"));
     const QStringList a = QCoreApplication::arguments();
     QTextStream out(stdout);
     QTextStream err(stderr);

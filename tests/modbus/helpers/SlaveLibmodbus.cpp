@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <modbus.h>
@@ -17,6 +18,8 @@
 
 TSlaveLibmodbus::TSlaveLibmodbus(int AAdres, int ARejestrow) : FAdres(AAdres)
 {
+    // libmodbus writes with write(): a reply racing the shutdown must not kill the test.
+    std::signal(SIGPIPE, SIG_IGN);
     FMaster = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (FMaster < 0 || ::grantpt(FMaster) != 0 || ::unlockpt(FMaster) != 0) {
         FBlad = QStringLiteral("posix_openpt: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
