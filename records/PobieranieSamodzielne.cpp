@@ -16,7 +16,8 @@
 
 TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierania AZbior,
                                      const std::function<void(int)> &AOdPostep, int ACzasMs,
-                                     const QString &AZasilacz, const QString &AGrupa)
+                                     const QString &AZasilacz, const QString &AGrupa,
+                                     const std::function<bool()> &ACzyOstateczny)
 {
     TWynikPobierania W;
     W.Zbior = AZbior;
@@ -31,26 +32,33 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
     QTimer Straz;
     Straz.setSingleShot(true);
     bool Koniec = false;
-    auto Zakoncz = [&](const QString &ABlad) {
+    auto Zakoncz = [&](const QString &ABlad, TBladPobierania ARodzaj = TBladPobierania::Brak) {
         if (Koniec)
             return;
         Koniec = true;
         W.Blad = ABlad;
+        W.Rodzaj = ARodzaj;
         Petla.quit();
     };
-    QObject::connect(&Straz, &QTimer::timeout, [&] { Zakoncz(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada.")); });
+    QObject::connect(&Straz, &QTimer::timeout, [&] {
+        Zakoncz(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada."), TBladPobierania::Cisza);
+    });
     const auto Poprzednie = std::make_tuple(AUrzadzenie->OnErrTimeout, AUrzadzenie->OnErrDane, AUrzadzenie->OnRozlacz,
                                             AUrzadzenie->OnErrException);
     AUrzadzenie->OnErrTimeout = [&](TMbUrzadzenie *) {
-        Zakoncz(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada."));
+        if (!ACzyOstateczny || ACzyOstateczny())
+            Zakoncz(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada."), TBladPobierania::Cisza);
     };
     AUrzadzenie->OnErrDane = [&](TMbUrzadzenie *) {
-        Zakoncz(QCoreApplication::translate("TPobieracz", "Błędne odpowiedzi urządzenia."));
+        if (!ACzyOstateczny || ACzyOstateczny())
+            Zakoncz(QCoreApplication::translate("TPobieracz", "Błędne odpowiedzi urządzenia."), TBladPobierania::ZleDane);
     };
-    AUrzadzenie->OnErrException = [&](TMbLacze *, const QString &AMessage) { Zakoncz(AMessage); };
+    AUrzadzenie->OnErrException = [&](TMbLacze *, const QString &AMessage) {
+        Zakoncz(AMessage, TBladPobierania::Transport);
+    };
     AUrzadzenie->OnRozlacz = [&](TMbUrzadzenie *) {
         P.PrzerwijPobieranie();
-        Zakoncz(QCoreApplication::translate("TPobieracz", "Połączenie przerwane."));
+        Zakoncz(QCoreApplication::translate("TPobieracz", "Połączenie przerwane."), TBladPobierania::Rozlaczenie);
     };
     auto Postep = [&](const QString &ATekst) {
         Straz.start(ACzasMs);
@@ -59,7 +67,9 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
     };
     QObject::connect(&P, &TPobieracz::LbHistoriaPostep, Postep);
     QObject::connect(&P, &TPobieracz::LbWykresyPostep, Postep);
-    QObject::connect(&P, &TPobieracz::Ostrzezenie, [&](const QString &ATekst) { Zakoncz(ATekst); });
+    QObject::connect(&P, &TPobieracz::Ostrzezenie, [&](const QString &ATekst) {
+        Zakoncz(ATekst, TBladPobierania::Niedostepna);
+    });
     bool Nieznany = false;
     P.Rozpoznaj = [&](quint16 ASlowo0) {
         TStanUrzadzenia S = P.FPodglad;
@@ -69,7 +79,8 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
             Nieznany = true;
             QTimer::singleShot(0, &Petla, [&] {
                 Zakoncz(QCoreApplication::translate("TPobieracz", "Nieznany typ urządzenia (słowo identyfikacji 0x%1).")
-                            .arg(ASlowo0, 4, 16, QLatin1Char('0')));
+                            .arg(ASlowo0, 4, 16, QLatin1Char('0')),
+                        TBladPobierania::NieznanyTyp);
             });
         }
         return S;
@@ -89,7 +100,7 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
             return;
         const auto Slowo = Bajty::BE16(AOdp, 3);
         if (AOdp.size() < 2 || quint8(AOdp[1]) != 4 || !Slowo) {
-            Zakoncz(QCoreApplication::translate("TPobieracz", "Funkcja niedostępna."));
+            Zakoncz(QCoreApplication::translate("TPobieracz", "Funkcja niedostępna."), TBladPobierania::Niedostepna);
             return;
         }
         const quint8 Typ = Rodzina::ZWersji(*Slowo);
@@ -146,8 +157,10 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
     W.Grupa = Wykresy ? P.FGrupaWykr : P.FGrupaHist;
     W.Zasilacz = Wykresy ? P.FZasWykr : P.FZasHist;
     W.AdresTcp = Wykresy ? P.FAdresWykr : P.FAdresHist;
-    if (W.Blad.isEmpty() && W.Komorki.isEmpty())
-        W.Blad = Nieznany ? QString() : QCoreApplication::translate("TPobieracz", "Urządzenie nie przekazało danych.");
+    if (W.Blad.isEmpty() && W.Komorki.isEmpty() && !Nieznany) {
+        W.Blad = QCoreApplication::translate("TPobieracz", "Urządzenie nie przekazało danych.");
+        W.Rodzaj = TBladPobierania::BrakDanych;
+    }
     W.Ok = W.Blad.isEmpty() && !W.Komorki.isEmpty();
     return W;
 }

@@ -12,18 +12,25 @@ class TMbUrzadzenie;
 
 enum class TZbiorPobierania { Zdarzenia, Rejestracja, HistoriaPS };
 
+// Why a run failed, for callers that word it themselves.
+enum class TBladPobierania { Brak, Cisza, ZleDane, Transport, Rozlaczenie, Niedostepna, NieznanyTyp, BrakDanych };
+
 struct TWynikPobierania
 {
     bool Ok = false;
-    QString Blad;             // why it failed
+    QString Blad;             // why it failed, in the active language (Transport: the link's text)
+    TBladPobierania Rodzaj = TBladPobierania::Brak;
     TZbiorPobierania Zbior = TZbiorPobierania::Zdarzenia; // the set actually fetched
     TTablicaRej Komorki;      // header and records
     QString Grupa, Zasilacz, AdresTcp;
     int Wierszy = 0;          // rows the tables received
 };
 
-// AOdPostep(percent) is called whenever the progress changes. ACzasMs bounds the whole run
-// without progress (a device that stops answering). Runs the calling thread's event loop.
+// AOdPostep(percent) is called whenever the progress changes. ACzasMs bounds the time without
+// progress (a device that stops answering). ACzyOstateczny, when given, decides whether a
+// time-out or data error ends the run (an automatic rate search tries every rate first).
+// Runs the calling thread's event loop.
 TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierania AZbior,
                                      const std::function<void(int)> &AOdPostep = {}, int ACzasMs = 10000,
-                                     const QString &AZasilacz = {}, const QString &AGrupa = {});
+                                     const QString &AZasilacz = {}, const QString &AGrupa = {},
+                                     const std::function<bool()> &ACzyOstateczny = {});

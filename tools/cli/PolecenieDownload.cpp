@@ -1,0 +1,200 @@
+// vantrel-cli download: the event history, the registration or the supply-side history of one
+// device, by the program's own download state machine, into a registration file.
+#include "PolaczenieCli.h"
+#include "Polecenia.h"
+
+#include "PobieranieSamodzielne.h"
+#include "Rej.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Progress on stderr: a bar redrawn in place on a terminal, else a plain line every 10 %.
+class TPostep
+{
+public:
+    explicit TPostep(const QString &ACo) : FCo(ACo), FTerminal(isatty(fileno(stderr))) {}
+    void operator()(int AProcent)
+    {
+        AProcent = std::clamp(AProcent, 0, 100);
+        if (FTerminal) {
+            if (AProcent == FOstatni)
+                return;
+            const int Pelne = AProcent * 40 / 100;
+            std::fprintf(stderr, "\r%s [%s%s] %3d%%", qPrintable(FCo), QByteArray(Pelne, '#').constData(),
+                         QByteArray(40 - Pelne, '.').constData(), AProcent);
+            std::fflush(stderr);
+            FPokazany = true;
+        } else if (FOstatni < 0 || AProcent / 10 > FOstatni / 10) {
+            std::fprintf(stderr, "%s: %d%%\n", qPrintable(FCo), AProcent);
+        }
+        FOstatni = AProcent;
+    }
+    void Koniec()
+    {
+        if (FTerminal && FPokazany)
+            std::fputc('\n', stderr);
+        FPokazany = false;
+    }
+
+private:
+    QString FCo;
+    bool FTerminal;
+    bool FPokazany = false;
+    int FOstatni = -1;
+};
+
+QString Nazwa(TZbiorPobierania AZbior)
+{
+    switch (AZbior) {
+    case TZbiorPobierania::Zdarzenia: return QStringLiteral("events");
+    case TZbiorPobierania::Rejestracja: return QStringLiteral("registration");
+    case TZbiorPobierania::HistoriaPS: return QStringLiteral("supply-history");
+    }
+    return {};
+}
+
+QString Przyczyna(const TWynikPobierania &W, quint8 AAdres, const QString &AGdzie)
+{
+    switch (W.Rodzaj) {
+    case TBladPobierania::Cisza:
+        return QStringLiteral("time-out: no reply from address %1 on %2").arg(AAdres).arg(AGdzie);
+    case TBladPobierania::ZleDane:
+        return QStringLiteral("data error: the replies from address %1 on %2 had a wrong address or CRC").arg(AAdres).arg(AGdzie);
+    case TBladPobierania::Transport:
+        return QStringLiteral("transport error on %1: %2").arg(AGdzie, W.Blad);
+    case TBladPobierania::Rozlaczenie:
+        return QStringLiteral("the connection was cancelled");
+    case TBladPobierania::Niedostepna:
+        return QStringLiteral("the device at address %1 does not offer this data (no LCD panel, or a family without it)").arg(AAdres);
+    case TBladPobierania::NieznanyTyp:
+        return QStringLiteral("unknown device type at address %1").arg(AAdres);
+    case TBladPobierania::BrakDanych:
+    case TBladPobierania::Brak:
+        break;
+    }
+    return QStringLiteral("the device at address %1 sent no data").arg(AAdres);
+}
+
+// The cells as they are, then the name cells; replaced in one step, so a failed write leaves
+// an existing file as it was.
+bool Zapisz(const QString &APlik, const TWynikPobierania &W, QString &ABlad)
+{
+    QSaveFile F(APlik);
+    if (!F.open(QIODevice::WriteOnly)) {
+        ABlad = F.errorString();
+        return false;
+    }
+    QByteArray Dane;
+    Dane.reserve((W.Komorki.size() + 8) * RozmiarRej);
+    for (const TRej &R : W.Komorki)
+        Dane += R.DoBajtow();
+    const std::pair<quint16, QString> Nazwy[] = {
+        {krNazwaGrupy, W.Grupa}, {krNazwaZasilacza, W.Zasilacz}, {krNazwaAdresu, W.AdresTcp}};
+    for (const auto &[Kod, Tekst] : Nazwy)
+        for (const TRej &R : ZbudujNazwe(Kod, Tekst))
+            Dane += R.DoBajtow();
+    if (F.write(Dane) != Dane.size() || !F.commit()) {
+        ABlad = F.errorString();
+        return false;
+    }
+    return true;
+}
+
+int PolecenieDownload(const QStringList &AArgumenty)
+{
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Downloads one data set of the device at --address, as the supply window does, and writes it as\n"
+        "a registration file (.dat): the header cell, the record cells newest first, then the name cells.\n\n"
+        "  events          the LCD panel's event history (2048 records); a supply without a panel gives\n"
+        "                  its own short history instead, as the window does (told on stderr)\n"
+        "  registration    the LCD panel's periodic registration (6144 records)\n"
+        "  supply-history  the supply's own history (30 entries)\n\n"
+        "Progress goes to stderr: a bar on a terminal, a line every 10 % otherwise. A summary line goes to\n"
+        "stdout. Exit status 1 with the reason when the device does not answer or lacks the data."));
+    TPolaczenieCli::DodajOpcje(p);
+    p.addOption({QStringLiteral("address"), QStringLiteral("Modbus slave address, 1..247."), QStringLiteral("A")});
+    p.addOption({{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The registration file to write."),
+                 QStringLiteral("FILE.dat")});
+    p.addOption({QStringLiteral("name"), QStringLiteral("Power-supply name stored in the file."), QStringLiteral("TEXT")});
+    p.addOption({QStringLiteral("group"), QStringLiteral("Group name stored in the file."), QStringLiteral("TEXT")});
+    p.addOption({QStringLiteral("stall"), QStringLiteral("Give up after this many seconds without progress (default: 30)."),
+                 QStringLiteral("S")});
+    p.addPositionalArgument(QStringLiteral("SET"), QStringLiteral("events, registration or supply-history."));
+    if (const int k = ParsujPolecenie(p, AArgumenty); k >= 0)
+        return k;
+
+    const QStringList poz = p.positionalArguments();
+    if (poz.size() != 1)
+        return BladUzycia(AArgumenty, QStringLiteral("name one set: events, registration or supply-history"));
+    TZbiorPobierania zbior;
+    if (poz[0] == QLatin1String("events"))
+        zbior = TZbiorPobierania::Zdarzenia;
+    else if (poz[0] == QLatin1String("registration"))
+        zbior = TZbiorPobierania::Rejestracja;
+    else if (poz[0] == QLatin1String("supply-history"))
+        zbior = TZbiorPobierania::HistoriaPS;
+    else
+        return BladUzycia(AArgumenty, QStringLiteral("unknown set '%1': events, registration or supply-history").arg(poz[0]));
+    TPolaczenieCli polaczenie;
+    QString blad;
+    if (!polaczenie.Odczytaj(p, blad))
+        return BladUzycia(AArgumenty, blad);
+    bool ok = false;
+    const uint adres = p.value(QStringLiteral("address")).toUInt(&ok);
+    if (!p.isSet(QStringLiteral("address")) || !ok || adres < 1 || adres > 247)
+        return BladUzycia(AArgumenty, QStringLiteral("--address wants 1..247"));
+    const QString plik = p.value(QStringLiteral("output"));
+    if (plik.isEmpty())
+        return BladUzycia(AArgumenty, QStringLiteral("-o FILE.dat is needed"));
+    int stall = 30;
+    if (p.isSet(QStringLiteral("stall"))) {
+        stall = p.value(QStringLiteral("stall")).toInt(&ok);
+        if (!ok || stall < 1 || stall > 3600)
+            return BladUzycia(AArgumenty, QStringLiteral("--stall wants 1..3600 seconds"));
+    }
+
+    TMbUrzadzenie *u = polaczenie.Podlacz(static_cast<quint8>(adres));
+    // With the automatic rate a silence is final only once every rate was tried.
+    QSet<quint32> predkosci;
+    auto ostateczny = [&]() {
+        if (!polaczenie.AutoPredkosc())
+            return true;
+        if (auto *com = dynamic_cast<TMbLaczeCom *>(polaczenie.Lacze()))
+            predkosci.insert(com->AktPredkosc());
+        predkosci.remove(0);
+        return predkosci.size() >= 5;
+    };
+    TPostep postep(Nazwa(zbior));
+    const TWynikPobierania w = PobierzSamodzielnie(u, zbior, std::ref(postep), stall * 1000,
+                                                   p.value(QStringLiteral("name")), p.value(QStringLiteral("group")),
+                                                   ostateczny);
+    postep.Koniec();
+    if (!w.Ok) {
+        Komunikat(AArgumenty, Przyczyna(w, quint8(adres), polaczenie.Opis()));
+        return KodBlad;
+    }
+    if (w.Zbior != zbior)
+        Komunikat(AArgumenty, QStringLiteral("no LCD panel at address %1: the supply's own history was downloaded instead").arg(adres));
+    if (!Zapisz(plik, w, blad)) {
+        Komunikat(AArgumenty, QStringLiteral("cannot write %1: %2").arg(plik, blad));
+        return KodBlad;
+    }
+    const TRejNaglowek n = TRejNaglowek::Czytaj(w.Komorki[0]);
+    QTextStream(stdout) << Nazwa(w.Zbior) << ": " << (w.Komorki.size() - 1) << " cells, " << w.Wierszy
+                        << " records with data, set code " << n.TypRej << ", written to " << plik << '\n';
+    return KodOk;
+}
+
+} // namespace
+
+VANTREL_CLI_POLECENIE("download", "Download the event history, registration or supply history into a .dat file",
+                      PolecenieDownload);
