@@ -345,6 +345,10 @@ TEST_F(LaczeTcpPolaczenie, DestroyingTheLinkDuringABackgroundAttemptEndsTheAttem
     ASSERT_TRUE(CzekajAz([&] { return Dziennik.contains(QStringLiteral("10054")); }, 10000)) << Opis();
     ASSERT_TRUE(k->ProbujePolaczyc());
     ASSERT_EQ(TWatekTcp::Istniejace(), 1);
+    // Once the 2000 ms after "10054" are over, the link finds the attempt still running and
+    // keeps away for 5000 ms.
+    ASSERT_TRUE(CzekajAz([&] { return k->NiePytaj() > 2000; }, 5000));
+    EXPECT_TRUE(k->ProbujePolaczyc());
 
     QElapsedTimer zegar;
     zegar.start();
