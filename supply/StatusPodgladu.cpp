@@ -124,13 +124,18 @@ TOdczytStatusu::TOdczytStatusu(TMbUrzadzenie *AUrzadzenie, QObject *AParent)
       FPodglad(std::make_unique<TPodgladZasilacza>(FDostep.get()))
 {
     FPodglad->OnPodglad = [this] { ++FPodglady; };
-    FUrzadzenie->OnErrTimeout = [this](TMbUrzadzenie *) {
-        FBlad = QStringLiteral("no reply from address %1").arg(FUrzadzenie->Adres());
+    auto na = [this] { return Gdzie.isEmpty() ? QString() : QStringLiteral(" on ") + Gdzie; };
+    FUrzadzenie->OnErrTimeout = [this, na](TMbUrzadzenie *) {
+        FBlad = QStringLiteral("time-out: no reply from address %1%2").arg(FUrzadzenie->Adres()).arg(na());
     };
-    FUrzadzenie->OnErrDane = [this](TMbUrzadzenie *) {
-        FBlad = QStringLiteral("bad replies from address %1").arg(FUrzadzenie->Adres());
+    FUrzadzenie->OnErrDane = [this, na](TMbUrzadzenie *) {
+        FBlad = QStringLiteral("data error: the replies from address %1%2 had a wrong address or CRC")
+                    .arg(FUrzadzenie->Adres())
+                    .arg(na());
     };
-    FUrzadzenie->OnErrException = [this](TMbLacze *, const QString &AMessage) { FBlad = AMessage; };
+    FUrzadzenie->OnErrException = [this, na](TMbLacze *ALacze, const QString &AMessage) {
+        FBlad = QStringLiteral("transport error%1: %2").arg(na(), OpisBledu ? OpisBledu(ALacze, AMessage) : AMessage);
+    };
     FTimer.setInterval(100);
     connect(&FTimer, &QTimer::timeout, this, [this] { FPodglad->Tick(); });
     FPodglad->ActPodgladExecute();
@@ -159,8 +164,9 @@ bool TOdczytStatusu::CzekajNaPodglad(int AMs, QString *ABlad)
     if (FPodglady != przed)
         return true;
     if (ABlad)
-        *ABlad = FBlad.isEmpty() ? QStringLiteral("no preview from address %1 within %2 ms")
+        *ABlad = FBlad.isEmpty() ? QStringLiteral("no preview from address %1%2 within %3 ms")
                                        .arg(FUrzadzenie->Adres())
+                                       .arg(Gdzie.isEmpty() ? QString() : QStringLiteral(" on ") + Gdzie)
                                        .arg(AMs)
                                  : FBlad;
     return false;

@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
+class TMbLacze;
 class TMbUrzadzenie;
 
 QString NazwaRodziny(TTypZasilacza ATyp);          // "GARNET", ..., "Nieznany"
@@ -30,6 +32,11 @@ public:
 
     TPodgladZasilacza &Podglad() { return *FPodglad; }
     int Podglady() const { return FPodglady; }
+
+    // Where the device is reached ("192.168.1.10:2101"), named in the reasons; optional.
+    QString Gdzie;
+    // Turns a transport message into the reason given; the message as it stands when unset.
+    std::function<QString(TMbLacze *, const QString &)> OpisBledu;
 
 private:
     TMbUrzadzenie *FUrzadzenie;

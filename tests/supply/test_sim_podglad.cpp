@@ -358,7 +358,7 @@ TEST_F(SymPodglad, StatusBezOkna)
         TOdczytStatusu odczyt(&cichy);
         QString blad;
         EXPECT_FALSE(odczyt.CzekajNaPodglad(5000, &blad));
-        EXPECT_EQ(blad, "no reply from address 9");
+        EXPECT_EQ(blad, "time-out: no reply from address 9");
     }
     Lacze->OdlaczUrzadzenie(&cichy);
 }
