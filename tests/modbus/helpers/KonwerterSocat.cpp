@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -19,8 +20,12 @@ quint16 TKonwerterSocat::Start(const QString &ATty, quint16 APort)
     if (APort == 0)
         APort = FPort;
     FProces = std::make_unique<QProcess>();
-    // Its own process group, so that Stop() also ends the child serving a connection.
-    FProces->setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Its own process group, so that Stop() also ends the child serving a connection; and it
+    // goes with a test that dies before it could stop it.
+    FProces->setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     FProces->setProcessChannelMode(QProcess::SeparateChannels);
     const QString gniazdo =
         QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork,max-children=1").arg(APort);
