@@ -170,7 +170,8 @@ void TMbLaczeCom::OtworzPort()
     }
     if (!UstawieniaLinii(t, predkosc, FParity.load()))
         Blad(Tekst(TxtUstawienie), QStringLiteral("%1: %2 bit/s is not a rate of this platform").arg(FSciezka).arg(predkosc));
-    // Only the call's own result: a pty drops parity without failing, and so may some adapters.
+    // The call's own result, as the C library reports it; no read-back check of ours (a pty
+    // keeps no parity, and the library already reports that as a failure).
     if (::tcsetattr(FPortHandle, TCSANOW, &t) != 0)
         Blad(Tekst(TxtUstawienie), Errno(QStringLiteral("applying the line settings to"), FSciezka, errno));
     FPredkoscOtwarta.store(predkosc);
