@@ -183,13 +183,13 @@ void TFormZasilacz::UtworzPodglad()
     connect(BtnUstawienia, &QToolButton::clicked, this, &TFormZasilacz::BtnUstawieniaClick);
     ToolBarPodglad->addWidget(BtnUstawienia);
     gora->addWidget(ToolBarPodglad);
-    gora->addStretch(1);
     PlWersja = new QLabel(TabPodglad);
     PlWersja->setObjectName(QStringLiteral("PlWersja"));
     PlWersja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlWersja->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PlWersja->setMinimumWidth(200);
-    gora->addWidget(PlWersja);
+    // Takes the rest of the row; a narrow window keeps the toolbar whole rather than the text.
+    PlWersja->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    gora->addWidget(PlWersja, 1);
     uklad->addLayout(gora);
 
     PanelPodklad = new TSchematPodgladu(TabPodglad);
@@ -231,6 +231,8 @@ void TFormZasilacz::UtworzHistorie()
     PanelHistorii->KolejkaPusta = [this] { return Zasilacz && Zasilacz->Kolejka() == 0; };
     ToolBarHistoria = NowyPasek(TabHistoria, &BtnPodgladHistoria);
     ToolBarHistoria->setObjectName(QStringLiteral("ToolBarHistoria"));
+    // The history's own row is full: the switch shows its picture only.
+    ToolBarHistoria->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBarHistoria->addSeparator();
     // The preview switch leads the history's own button row when there is one.
     auto *pasek = PanelHistorii->layout() && PanelHistorii->layout()->count() > 0

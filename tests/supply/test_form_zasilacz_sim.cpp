@@ -3,6 +3,8 @@
 // and pictures of every family's window (okno/<name>.png in the build directory).
 #include "FormZasilacz.h"
 
+#include "Jezyki.h"
+#include "PanelHistorii.h"
 #include "Komunikaty.h"
 #include "MbLaczeTcp.h"
 #include "MbMaster.h"
@@ -19,8 +21,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -228,8 +233,11 @@ TEST_F(SimOkno, PulledCableShowsTheStatusWindowAndItsRecovery)
     EXPECT_TRUE(info->ZegarZamkniecia());
     ASSERT_TRUE(Zywy(o));
     EXPECT_EQ(o->Status() & stProblem, 0);
-    // it goes by itself, the preview running on
-    ASSERT_TRUE(CzekajAz([info] { return !info->isVisible(); }, 8000));
+    // it goes by itself after 5 s (shortened here once the timer is seen set), the preview running on
+    ASSERT_TRUE(info->TmrClose->isActive());
+    EXPECT_EQ(info->TmrClose->interval(), 5000);
+    info->TmrClose->setInterval(20);
+    ASSERT_TRUE(CzekajAz([info] { return !info->isVisible(); }, 3000));
     EXPECT_TRUE(o->ActPodglad->isChecked());
 }
 
@@ -280,6 +288,34 @@ TEST_F(SimOkno, OutputSwitchesAndExtoReachTheDevice)
     exto->click();
     ASSERT_TRUE(CzekajAz([&] { return Sim->Stan(0, 6).Exto != extoPrzed; }, 3000));
     ASSERT_TRUE(CzekajAz([&] { return exto->isEnabled() && exto->text() == (extoPrzed ? QStringLiteral("Załącz") : QStringLiteral("Wyłącz")); }, 3000));
+
+    // a language change re-captions them at once from the state last drawn
+    TJezyki::Instancja().UstawAktywny(jzAngielski);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(psu->text(), (przed & 2) ? QStringLiteral("on") : QStringLiteral("off"));
+    EXPECT_EQ(exto->text(), extoPrzed ? QStringLiteral("On") : QStringLiteral("Off"));
+    EXPECT_EQ(o->PageControl->tabText(0), QStringLiteral("Preview"));
+    ASSERT_TRUE(CzekajAz([o] { return o->PlWersja->text().startsWith(QStringLiteral("Power Supply")); }, 3000));
+    TJezyki::Instancja().UstawAktywny(jzPolski);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(psu->text(), (przed & 2) ? QStringLiteral("zał.") : QStringLiteral("wył."));
+}
+
+TEST_F(SimOkno, HistoryDownloadFromTheHistoryTab)
+{
+    TFormZasilacz *o = Okno(1);
+    ASSERT_TRUE(Wlacz(o));
+    o->PageControl->setCurrentIndex(2);
+    QAbstractItemModel *tabela = o->PanelHistorii->DBGridHistoriaLCD()->model();
+    ASSERT_TRUE(o->PanelHistorii->BtnPobierzHistorie()->isEnabled());
+    o->PanelHistorii->BtnPobierzHistorie()->click();
+    EXPECT_EQ(o->FPobiera(), pHistoria);
+    ASSERT_TRUE(CzekajAz([o] { return o->FPobiera() == pNic; }, 30000));
+    EXPECT_EQ(o->PanelHistorii->LbHistoriaPostep()->text(), QStringLiteral("100%"));
+    EXPECT_GT(tabela->rowCount(), 100);
+    // the preview went on meanwhile
+    EXPECT_EQ(o->Status() & (stProblem | stPodgladWylaczony), 0);
+    o->grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR", QDir::currentPath()) + QStringLiteral("/okno/historia_pobrana.png"));
 }
 
 TEST_F(SimOkno, BatteryTestRunsAndItsResultIsShown)
@@ -324,24 +360,29 @@ TEST_F(SimOkno, EveryFamilysWindowToPng)
         {TFormZasilacz::KRozmiarProjektu, "projekt"}, {QSize(1400, 1050), "duzy"}, {TFormZasilacz::KRozmiarMinimalny, "maly"}};
     std::vector<TFormZasilacz *> w;
     for (const auto &ok : okna)
-        for (const auto &r : rozmiary)
-            w.push_back(Okno(ok.Adres, r.Rozmiar));
+        w.push_back(Okno(ok.Adres));
     for (TFormZasilacz *o : w)
         o->ActPodglad->trigger();
     for (TFormZasilacz *o : w)
         ASSERT_TRUE(Zywy(o)) << o->windowTitle().toStdString();
-    int i = 0;
-    for (const auto &ok : okna)
-        for (const auto &r : rozmiary) {
-            TFormZasilacz *o = w[size_t(i++)];
-            const QString nazwa = QStringLiteral("%1/okno/%2_%3").arg(bin, QString::fromLatin1(ok.Nazwa), QString::fromLatin1(r.Nazwa));
-            EXPECT_TRUE(o->grab().save(nazwa + QStringLiteral(".png")));
-            if (std::string(r.Nazwa) == "projekt") {
-                o->PageControl->setCurrentIndex(2);
-                EXPECT_TRUE(o->grab().save(nazwa + QStringLiteral("_historia.png")));
-                o->PageControl->setCurrentIndex(0);
+    auto zapisz = [&](const char *APrzyrostek) {
+        for (size_t i = 0; i < w.size(); ++i)
+            for (const auto &r : rozmiary) {
+                TFormZasilacz *o = w[i];
+                o->resize(r.Rozmiar);
+                QCoreApplication::processEvents();
+                const QString nazwa = QStringLiteral("%1/okno/%2_%3%4")
+                                          .arg(bin, QString::fromLatin1(okna[i].Nazwa), QString::fromLatin1(r.Nazwa),
+                                               QString::fromLatin1(APrzyrostek));
+                EXPECT_TRUE(o->grab().save(nazwa + QStringLiteral(".png")));
+                if (std::string(r.Nazwa) == "projekt" && !*APrzyrostek) {
+                    o->PageControl->setCurrentIndex(2);
+                    EXPECT_TRUE(o->grab().save(nazwa + QStringLiteral("_historia.png")));
+                    o->PageControl->setCurrentIndex(0);
+                }
             }
-        }
+    };
+    zapisz("");
     // stale: the cable out
     Sim->Zerwij(0, 0);
     for (TFormZasilacz *o : w)
@@ -349,13 +390,7 @@ TEST_F(SimOkno, EveryFamilysWindowToPng)
     for (TFormZasilacz *o : w)
         if (TOknoModbusInfo *info = Info(o))
             info->hide();
-    i = 0;
-    for (const auto &ok : okna)
-        for (const auto &r : rozmiary) {
-            TFormZasilacz *o = w[size_t(i++)];
-            EXPECT_TRUE(o->grab().save(QStringLiteral("%1/okno/%2_%3_nieaktualne.png")
-                                           .arg(bin, QString::fromLatin1(ok.Nazwa), QString::fromLatin1(r.Nazwa))));
-        }
+    zapisz("_nieaktualne");
     if (TOknoModbusInfo *info = Info(w.front())) {
         info->Pokaz(0, 0, QStringLiteral("Stan połączenia"), QStringLiteral("Odmowa połączenia do sieci."), QString(), tiUrzadzenie);
         EXPECT_TRUE(info->grab().save(QStringLiteral("%1/okno/stan_polaczenia.png").arg(bin)));
