@@ -1,7 +1,9 @@
 // The connection dialog as the user sees it: its controls, the two layouts, loading and
 // storing the fields, the port list, and OK against a real master.
 #include "DlgModbusKonfig.h"
+#include "OknoModalne.h"
 #include "PortySystemu.h"
+#include "PortySzeregowe.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -319,6 +321,26 @@ TEST_F(DlgModbusKonfigTest, PortListShowsDevicePathsAndFollowsTheProbe)
     EXPECT_EQ(d.CmbPort->itemText(2), QStringLiteral("COM41"));
 }
 
+TEST(DlgModbusKonfigPorty, TheRealListComesFromTheSerialLayersMapWithoutOpeningAnything)
+{
+    auto &mapa = TPortySzeregowe::Instancja();
+    mapa.UsunNadpisania();
+    mapa.SetRegulaDomyslna(false); // never the machine's own ports
+    mapa.UstawNadpisanie(6, QStringLiteral("/dev/null"));        // a character device: present
+    mapa.UstawNadpisanie(7, QStringLiteral("/nonexistent/tty")); // missing: not listed
+    EXPECT_TRUE(PortySystemu().Obecne().test(6));
+    EXPECT_FALSE(PortySystemu().Obecne().test(7));
+    EXPECT_EQ(PortySystemu().Sciezka(6), QStringLiteral("/dev/null"));
+    {
+        TMbMaster master;
+        TDlgModbusKonfig d(nullptr, &master);
+        ASSERT_EQ(d.CmbPort->count(), 2);
+        EXPECT_EQ(d.CmbPort->itemText(1), QStringLiteral("COM7  (/dev/null)"));
+    }
+    mapa.UsunNadpisania();
+    mapa.SetRegulaDomyslna(true);
+}
+
 TEST_F(DlgModbusKonfigTest, OkCreatesTheLinkAndClosesCancelLeavesTheFields)
 {
     TDlgModbusKonfig &d = *FDlg;
@@ -433,6 +455,35 @@ TEST_F(DlgModbusKonfigTest, LockedModeOfTheSupplyWindowAsksBeforeChangingTheShar
     d.EdAdres->setValue(5);
     EXPECT_FALSE(d.FormCloseQuery());
     EXPECT_EQ(Ostrzezenia.value(0), QStringLiteral("Istnieje już zasilacz o adresie 5 podłączony do COM3."));
+}
+
+TEST_F(DlgModbusKonfigTest, TheSharedLinkQuestionIsTheYesNoBox)
+{
+    TMbLaczeCom *com3 = FMaster->UtworzLacze(COM3, 2, 19200, 200, nullptr);
+    com3->SetPowtorz(3);
+    auto d = std::make_unique<TDlgModbusKonfig>(&FWladca, FMaster.get());
+    d->NazwaUrzadzenia = QStringLiteral("Nowy");
+    d->Port = COM3;
+    d->BaudRate = 9600;
+    QStringList teksty;
+    // No keeps the dialog open, Yes changes the link and closes it.
+    PrzyPudelku([&](QMessageBox *ABox) {
+        teksty << ABox->text();
+        ABox->button(QMessageBox::No)->click();
+        PrzyPudelku([&](QMessageBox *ABox2) {
+            teksty << ABox2->text();
+            ABox2->button(QMessageBox::Yes)->click();
+        });
+        QTimer::singleShot(0, d.get(), [&]() { d->accept(); });
+    });
+    QTimer::singleShot(0, d.get(), [&]() { d->accept(); });
+    EXPECT_EQ(d->exec(), QDialog::Accepted);
+    ASSERT_EQ(teksty.size(), 2);
+    EXPECT_EQ(teksty[0], QStringLiteral("Parametry: szybkość transmisji\r\n"
+                                        "są różne od dotychczasowych dla połączenia COM3.\r\n"
+                                        "Zmienić parametry połączenia?"));
+    EXPECT_EQ(com3->BaudRate(), 9600u);
+    EXPECT_EQ(d->Lacze(), com3);
 }
 
 // Renders both layouts of the dialog into the build tree for a look.
