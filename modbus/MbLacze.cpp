@@ -276,12 +276,12 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
         if (NiePytaj() != 0 || !Wyslij()) {
             SyncKrok([this] { SyncNiePytaj(); });
             Uspij(FPrzerwaNiePytaj);
-        } else if (FZadanie.ZadDane.isEmpty() || FZadanie.ZadDane[0] == 0) {
+        } else if (FZadanie.ZadDane.isEmpty() || FZadanie.ZadDane.at(0) == 0) {
             // Broadcast: nobody answers, so nothing to retry either.
             FIleOdczytano = 0;
             FZadanie.ZadPowtorz = 0;
         } else {
-            const auto adres = static_cast<quint8>(FZadanie.ZadDane[0]);
+            const auto adres = static_cast<quint8>(FZadanie.ZadDane.at(0));
             quint32 n = 0;
             Czytaj(2, 0, false, n);
             FIleOdczytano = std::min<quint32>(n, static_cast<quint32>(FBufRX.size()));
