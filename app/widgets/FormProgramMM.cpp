@@ -1,11 +1,20 @@
 #include "FormProgramMM.h"
 
 #include "FormAbout.h"
+#include "DlgModbusKonfig.h"
+#include "DrzewoSplitter.h"
 #include "FormListaZdarzen.h"
 #include "Jezyki.h"
+#include "Komunikaty.h"
 #include "Modbus.h"
 #include "OknoModbusInfo.h"
+#include "PlikUstawien.h"
+#include "PolaczeniaUstawien.h"
+#include "PortySzeregowe.h"
 #include "Preferencje.h"
+#include "Rozmieszczenie.h"
+#include "Symulator.h"
+#include "UstawieniaDemo.h"
 #include "ZasilaczOkno.h"
 // after ZasilaczOkno.h, whose names it keeps apart
 #include "FormZasilacz.h"
@@ -14,22 +23,69 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 const int SzerokoscDrzewa = 137;
 const int SzerokoscUchwytu = 5;
 const int OkresTimeraGlownego = 1000;
+// The demo's serial line: a port number past the fixed device rule, so it never hides a real port.
+const quint8 KPortDemo = 199;   // COM200
+
+// A maximised or minimised supply window is saved with the place it returns to: the last
+// geometry it had in the normal state.
+class TPamiecPolozenia : public QObject
+{
+public:
+    explicit TPamiecPolozenia(QMdiSubWindow *AOkno) : QObject(AOkno), FOkno(AOkno), FNormalne(AOkno->geometry())
+    {
+        AOkno->installEventFilter(this);
+    }
+    static QRect Normalne(QMdiSubWindow *AOkno)
+    {
+        if (!(AOkno->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            return AOkno->geometry();
+        const auto *p = AOkno->findChild<TPamiecPolozenia *>(QString(), Qt::FindDirectChildrenOnly);
+        return p ? p->FNormalne : AOkno->geometry();
+    }
+
+protected:
+    bool eventFilter(QObject *AObiekt, QEvent *AEvent) override
+    {
+        if (AObiekt == FOkno && (AEvent->type() == QEvent::Move || AEvent->type() == QEvent::Resize)
+            && !(FOkno->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            FNormalne = FOkno->geometry();
+        return false;
+    }
+
+private:
+    QMdiSubWindow *FOkno;
+    QRect FNormalne;
+};
+
+QMdiSubWindow *PodOkno(TZasilaczOkno *AOkno)
+{
+    QWidget *w = AOkno ? AOkno->Okno() : nullptr;
+    return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+}
+
 } // namespace
 
 TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
@@ -39,7 +95,9 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     // The program's name; never translated.
     setWindowTitle(QStringLiteral("Vantrel"));
 
-    Splitter = new QSplitter(Qt::Horizontal, this);
+    auto *splitter = new TSplitterDrzewa(Qt::Horizontal, this);
+    splitter->OnKlik = [this] { SplitterClick(); };
+    Splitter = splitter;
     Splitter->setObjectName(QStringLiteral("Splitter"));
     Splitter->setHandleWidth(SzerokoscUchwytu);
     Splitter->setChildrenCollapsible(true);
@@ -56,11 +114,9 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     ukladPanelu->setContentsMargins(2, 2, 2, 2);
     ukladPanelu->setSpacing(0);
 
-    Drzewo = new QTreeWidget(PanelPodDrzewo);
-    Drzewo->setObjectName(QStringLiteral("Drzewo"));
-    Drzewo->setHeaderHidden(true);
-    Drzewo->setFrameShape(QFrame::NoFrame);
-    Drzewo->setColumnCount(1);
+    Drzewo = new TDrzewoZasilaczy(PanelPodDrzewo);
+    Drzewo->NowyZasilacz = [this](QTreeWidgetItem *AGrupa) { NowyZasilacz(AGrupa); };
+    Drzewo->WywalMnie = [this](TZasilaczOkno *AOkno) { WywalMnie(AOkno); };
     ukladPanelu->addWidget(Drzewo);
 
     ObszarOkien = new QMdiArea(Splitter);
@@ -98,7 +154,12 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     FormListaZdarzen = new TFormListaZdarzen(this);
 }
 
-TFormProgramMM::~TFormProgramMM() = default;
+TFormProgramMM::~TFormProgramMM()
+{
+    // The supply windows go first, while the list and the tree that they report to still stand.
+    delete ObszarOkien;
+    ObszarOkien = nullptr;
+}
 
 void TFormProgramMM::UtworzMenu()
 {
@@ -217,7 +278,45 @@ void TFormProgramMM::showEvent(QShowEvent *AEvent)
 
 void TFormProgramMM::UruchomDemo()
 {
-    // The embedded simulator and the demo workspace plug in here.
+    // The simulator's converters on free loopback ports and its serial line on a pseudo-terminal
+    // reached through a COM number of its own; the workspace written for exactly these.
+    FSymulator = std::make_unique<TSymulator>(TSymKonfig::Demo());
+    Ustawienia::TDemo demo;
+    const int liniaA = std::max(0, FSymulator->Linia(QStringLiteral("A")));
+    const int liniaB = std::max(0, FSymulator->Linia(QStringLiteral("B")));
+    demo.TcpPortA = FSymulator->StartTcp(0, liniaA);
+    demo.TcpPortB = FSymulator->StartTcp(0, liniaB);
+    const int liniaC = FSymulator->Linia(QStringLiteral("C"));
+    const QString pty = liniaC >= 0 ? FSymulator->StartPty(liniaC) : QString();
+    if (!pty.isEmpty()) {
+        TPortySzeregowe::Instancja().UstawNadpisanie(KPortDemo, pty);
+        demo.PortCom = KPortDemo;
+    }
+    if (demo.TcpPortA == 0 || demo.TcpPortB == 0) {
+        KomunikatBledu(QStringLiteral("The simulated fleet could not be started."));
+        return;
+    }
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        folder = QDir::tempPath();
+    const QString plik = QDir(folder).filePath(QStringLiteral("demo.vtl"));
+    const Ustawienia::TWynikZapisu zapis = Ustawienia::ZapiszDemo(plik, demo, StronaKodowa());
+    if (!zapis.Ok) {
+        KomunikatBledu(zapis.Blad);
+        return;
+    }
+    // The demo leaves the remembered workspace alone.
+    try {
+        WczytajUstawienia(plik);
+    } catch (const std::exception &e) {
+        KomunikatBledu(QString::fromUtf8(e.what()));
+        return;
+    }
+    // A newcomer sees the fleet live at once.
+    for (TZasilaczOkno *z : std::as_const(ListaZasilaczy))
+        if (auto *okno = dynamic_cast<TFormZasilacz *>(z))
+            if (!okno->Podglad().PodgladWlaczony())
+                okno->ActPodgladExecute();
 }
 
 void TFormProgramMM::FormStorRestorePlacement()
@@ -244,10 +343,145 @@ void TFormProgramMM::WczytajOstatnieUstawienia()
     }
 }
 
+TStronaKodowa TFormProgramMM::StronaKodowa() const
+{
+    QSettings ini(FPlikIni, QSettings::IniFormat);
+    return WybierzStroneKodowa(ini.value(QStringLiteral("Program/StronaKodowa")).toString());
+}
+
 void TFormProgramMM::WczytajUstawienia(const QString &APlik)
 {
-    Q_UNUSED(APlik);
-    // The workspace settings file reader plugs in here.
+    Drzewo->Wyczysc();
+    const Ustawienia::TWczytaneUstawienia u = Ustawienia::WczytajUstawienia(APlik, StronaKodowa());
+    if (!u.Otwarty)
+        throw std::runtime_error(u.Blad.toStdString());
+
+    if (u.Naglowek) {
+        const Ustawienia::TNaglowekUstawien &n = *u.Naglowek;
+        if (n.Width > 0 && n.Height > 0) {
+            // The file gives the outer rectangle; a screen smaller than the one it was saved on
+            // still shows the whole window.
+            const int ramkaX = frameGeometry().width() - width();
+            const int ramkaY = frameGeometry().height() - height();
+            QRect dostepne = screen() ? screen()->availableGeometry() : QRect();
+            int w = n.Width, h = n.Height;
+            if (dostepne.isValid()) {
+                w = std::min(w, dostepne.width());
+                h = std::min(h, dostepne.height());
+            }
+            resize(std::max(1, w - ramkaX), std::max(1, h - ramkaY));
+            const QRect cel(n.Left, n.Top, w, h);
+            if (QGuiApplication::screenAt(cel.center()) || QGuiApplication::screenAt(cel.topLeft()))
+                move(n.Left, n.Top);
+        }
+        const int szer = n.SzerokoscDrzewa;
+        Splitter->setSizes({szer, std::max(1, Splitter->width() - szer - Splitter->handleWidth())});
+    }
+
+    const TMbLaczeEvent onKoniec = [this](TMbLacze *ALacze) { OnKoniecLacza(ALacze); };
+    QVector<TFormZasilacz *> okna;
+    for (const Ustawienia::TZasilaczUstawien &z : u.Zasilacze) {
+        TFormZasilacz *okno = DodajZasilacz(z.Nazwa, z.Adres, z.PodgladOkres, nullptr);
+        Ustawienia::PolaczZasilacz(*FMaster, okno->Urzadzenie(), z, onKoniec);
+        if (QMdiSubWindow *pod = PodOkno(okno)) {
+            if (z.Width > 0 && z.Height > 0)
+                pod->setGeometry(z.Left, z.Top, z.Width, z.Height);
+            if (z.Stan == Ustawienia::soMinimalny)
+                pod->showMinimized();
+            else if (z.Stan == Ustawienia::soMaksymalny)
+                pod->showMaximized();
+        }
+        okna.append(okno);
+    }
+    for (const Ustawienia::TWezelWczytany &w : Ustawienia::DrzewoZRekordow(u.Zasilacze)) {
+        if (!w.Grupa) {
+            Drzewo->DodajZasilacz(okna.value(w.Zasilacz));
+            continue;
+        }
+        QTreeWidgetItem *g = Drzewo->DodajGrupe(w.Nazwa);
+        for (int i : w.Zasilacze)
+            Drzewo->DodajZasilacz(okna.value(i), g);
+        if (w.Rozwiniety)
+            g->setExpanded(true);
+    }
+    if (u.Uszkodzony)
+        KomunikatOstrzezenia(tr("Plik ustawień jest uszkodzony!"));
+}
+
+bool TFormProgramMM::ZapiszUstawienia(const QString &APlik, QString *ABlad)
+{
+    Ustawienia::TNaglowekUstawien n;
+    n.SzerokoscDrzewa = quint16(std::max(0, Splitter->sizes().value(0)));
+    QRect zewn = frameGeometry();
+    if ((windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && normalGeometry().isValid()) {
+        const QRect g = geometry();
+        zewn = normalGeometry().adjusted(zewn.left() - g.left(), zewn.top() - g.top(), zewn.right() - g.right(),
+                                         zewn.bottom() - g.bottom());
+    }
+    n.Left = zewn.left();
+    n.Top = zewn.top();
+    n.Width = zewn.width();
+    n.Height = zewn.height();
+
+    const auto zasilacz = [](TZasilaczOkno *AOkno) {
+        Ustawienia::TWezelDrzewa w;
+        auto *okno = dynamic_cast<TFormZasilacz *>(AOkno);
+        QMdiSubWindow *pod = PodOkno(AOkno);
+        w.Widoczny = okno && !(pod ? pod->isHidden() : okno->isHidden());
+        if (!okno)
+            return w;
+        Ustawienia::TZasilaczUstawien &z = w.Zasilacz;
+        z.Nazwa = okno->windowTitle();
+        const TMbUrzadzenie *urz = okno->Urzadzenie();
+        z.Adres = urz->Adres();
+        z.PodgladOkres = urz->PodgladOkres();
+        if (const TMbLacze *l = urz->Lacze()) {
+            z.Timeout = l->TimeOut();
+            z.Pauza = l->Przerwa();
+            z.Powtorzenia = l->Powtorz();
+        }
+        if (const auto *tcp = dynamic_cast<const TMbLaczeTcp *>(urz->Lacze())) {
+            z.TypLacza = Ustawienia::KLaczeTcp;
+            z.TcpAdres = tcp->TcpAdres();
+            z.TcpPort = tcp->TcpPortKom();
+            z.PortDiag = tcp->TcpPortDiag();
+        } else if (const auto *com = dynamic_cast<const TMbLaczeCom *>(urz->Lacze())) {
+            z.TypLacza = Ustawienia::KLaczeCom;
+            z.Port = com->Port();
+            z.Parity = com->Parity();
+            z.BaudRate = com->BaudRate();
+        }
+        const QRect g = pod ? TPamiecPolozenia::Normalne(pod) : okno->geometry();
+        z.Left = g.left();
+        z.Top = g.top();
+        z.Width = g.width();
+        z.Height = g.height();
+        const Qt::WindowStates stan = pod ? pod->windowState() : okno->windowState();
+        z.Stan = stan & Qt::WindowMinimized   ? Ustawienia::soMinimalny
+                 : stan & Qt::WindowMaximized ? Ustawienia::soMaksymalny
+                                              : Ustawienia::soNormalny;
+        return w;
+    };
+    QVector<Ustawienia::TWezelDrzewa> drzewo;
+    for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *w = Drzewo->topLevelItem(i);
+        if (!TDrzewoZasilaczy::JestGrupa(w)) {
+            drzewo.append(zasilacz(TDrzewoZasilaczy::Okno(w)));
+            continue;
+        }
+        Ustawienia::TWezelDrzewa g;
+        g.Grupa = true;
+        g.Nazwa = w->text(0);
+        g.Rozwiniety = w->isExpanded();
+        for (int c = 0; c < w->childCount(); ++c)
+            g.Dzieci.append(zasilacz(TDrzewoZasilaczy::Okno(w->child(c))));
+        drzewo.append(g);
+    }
+    const Ustawienia::TWynikZapisu wynik
+        = Ustawienia::ZapiszUstawienia(APlik, n, Ustawienia::RekordyZDrzewa(drzewo), StronaKodowa());
+    if (!wynik.Ok && ABlad)
+        *ABlad = wynik.Blad;
+    return wynik.Ok;
 }
 
 void TFormProgramMM::closeEvent(QCloseEvent *AEvent)
@@ -260,6 +494,9 @@ void TFormProgramMM::closeEvent(QCloseEvent *AEvent)
     pref.Zapisz(ini);
     ObszarOkien->closeAllSubWindows();
     TimerGlowny->stop();
+    // Every link thread ends while the windows that its replies go to still stand.
+    FMaster->ZatrzymajWszystko();
+    FSymulator.reset();
     AEvent->accept();
 }
 
@@ -319,44 +556,90 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
     okno->WywalMnie = [this](TFormZasilacz *o) { WywalMnie(o); };
     okno->AktualizujDrzewo = [this](TFormZasilacz *o) { AktualizujDrzewo(o); };
     okno->OdswiezDrzewo = [this] { OdswiezDrzewo(); };
-    okno->Zasilacze = [this] {
-        TListaZasilaczy lista;
-        for (TZasilaczOkno *z : std::as_const(ListaZasilaczy))
-            if (auto *o = dynamic_cast<TFormZasilacz *>(z))
-                lista.append({o, o->windowTitle(), o->Urzadzenie()->Lacze(), o->Urzadzenie()->Adres()});
-        return lista;
-    };
+    okno->NazwaGrupy = [this, okno] { return NazwaGrupy(okno); };
+    okno->Zasilacze = [this] { return OpisyZasilaczy(); };
     QMdiSubWindow *pod = ObszarOkien->addSubWindow(okno);
     pod->setAttribute(Qt::WA_DeleteOnClose);
     pod->resize(pod->sizeHint().expandedTo(pod->minimumSizeHint()));
-    ListaZasilaczy.append(okno);
-    // A window that goes by any other road leaves no dangling slot either.
+    new TPamiecPolozenia(pod);
+    // The first empty slot, else a new one.
+    const qsizetype wolny = ListaZasilaczy.indexOf(nullptr);
+    if (wolny >= 0)
+        ListaZasilaczy[wolny] = okno;
+    else
+        ListaZasilaczy.append(okno);
+    // A window that goes by any other road leaves no dangling slot or node either.
     connect(okno, &QObject::destroyed, this, [this, okno](QObject *) {
-        const qsizetype i = ListaZasilaczy.indexOf(static_cast<TZasilaczOkno *>(okno));
+        const TZasilaczOkno *z = static_cast<TZasilaczOkno *>(okno);
+        const qsizetype i = ListaZasilaczy.indexOf(z);
         if (i >= 0)
             ListaZasilaczy[i] = nullptr;
+        if (Drzewo)
+            Drzewo->UsunWezel(Drzewo->WezelOkna(z));
     });
     okno->show();
     return okno;
 }
 
-void TFormProgramMM::WywalMnie(TFormZasilacz *AOkno)
+TListaZasilaczy TFormProgramMM::OpisyZasilaczy() const
 {
-    const qsizetype i = ListaZasilaczy.indexOf(static_cast<TZasilaczOkno *>(AOkno));
-    if (i >= 0)
-        ListaZasilaczy[i] = nullptr;
-    // The tree node of the supply goes here as well once the tree holds supplies.
-    if (auto *pod = qobject_cast<QMdiSubWindow *>(AOkno->parentWidget()))
-        pod->deleteLater();
-    else
-        AOkno->deleteLater();
+    TListaZasilaczy lista;
+    for (TZasilaczOkno *z : ListaZasilaczy)
+        if (auto *o = dynamic_cast<TFormZasilacz *>(z))
+            lista.append({o, o->windowTitle(), o->Urzadzenie()->Lacze(), o->Urzadzenie()->Adres()});
+    return lista;
 }
 
-void TFormProgramMM::AktualizujDrzewo(TFormZasilacz *AOkno)
+void TFormProgramMM::WywalMnie(TZasilaczOkno *AOkno)
 {
-    Q_UNUSED(AOkno);
-    // The tree's node of the window takes its caption here once the tree holds supplies.
+    const qsizetype i = AOkno ? ListaZasilaczy.indexOf(AOkno) : -1;
+    if (i < 0)
+        return;
+    Drzewo->UsunWezel(Drzewo->WezelOkna(AOkno));
+    // Released after the current event, its device with it.
+    if (QMdiSubWindow *pod = PodOkno(AOkno))
+        pod->deleteLater();
+    else if (QWidget *w = AOkno->Okno())
+        w->deleteLater();
+    ListaZasilaczy[i] = nullptr;
+}
+
+void TFormProgramMM::AktualizujDrzewo(TZasilaczOkno *AOkno)
+{
+    Drzewo->AktualizujDrzewo(AOkno);
     OdswiezDrzewo();
+}
+
+QString TFormProgramMM::NazwaGrupy(const TZasilaczOkno *AOkno) const
+{
+    return Drzewo->NazwaGrupy(AOkno);
+}
+
+void TFormProgramMM::NowyZasilacz(QTreeWidgetItem *AGrupa)
+{
+    if (!DlgModbusKonfig) {
+        // Starts from the values of a new supply and keeps whatever the user last entered.
+        DlgModbusKonfig = new TDlgModbusKonfig(this, FMaster);
+        DlgModbusKonfig->setObjectName(QStringLiteral("DlgModbusKonfig"));
+        DlgModbusKonfig->Zasilacze = [this] { return OpisyZasilaczy(); };
+        DlgModbusKonfig->OnKoniecLacza = [this](TMbLacze *ALacze) { OnKoniecLacza(ALacze); };
+    }
+    if (DlgModbusKonfig->exec() != QDialog::Accepted)
+        return;
+    // The group may have gone while the dialog was open.
+    if (AGrupa && !Drzewo->Wezly().contains(AGrupa))
+        AGrupa = nullptr;
+    TDlgModbusKonfig &d = *DlgModbusKonfig;
+    TFormZasilacz *okno = DodajZasilacz(d.NazwaUrzadzenia, d.Adres, d.PodgladOkres, d.Lacze());
+    Drzewo->DodajZasilacz(okno, AGrupa);
+}
+
+void TFormProgramMM::SplitterClick()
+{
+    QList<int> rozmiary = Splitter->sizes();
+    const int suma = rozmiary.value(0) + rozmiary.value(1);
+    const int nowa = Rozmieszczenie::KlikSplittera(rozmiary.value(0), FSzerokoscListy);
+    Splitter->setSizes({nowa, std::max(0, suma - nowa)});
 }
 
 void TFormProgramMM::OdswiezDrzewo()
@@ -366,32 +649,124 @@ void TFormProgramMM::OdswiezDrzewo()
 
 void TFormProgramMM::MiZasilaczNowyClick()
 {
-    // Adding a supply to the top level of the tree plugs in here.
+    Drzewo->FWybranyLisc = nullptr;
+    NowyZasilacz(nullptr);
+}
+
+QString TFormProgramMM::WybierzPlikUstawien(bool AZapis)
+{
+    QFileDialog dlg(this);
+    dlg.setObjectName(AZapis ? QStringLiteral("DlgZapiszUstawienia") : QStringLiteral("DlgWczytajUstawienia"));
+    dlg.setAcceptMode(AZapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(AZapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setDefaultSuffix(QStringLiteral("vtl"));
+    dlg.setNameFilter(tr("Plik ustawień (*.vtl)"));
+    dlg.setSizeGripEnabled(true);
+    if (!NazwaPlikuUstawien.isEmpty()) {
+        const QFileInfo f(NazwaPlikuUstawien);
+        dlg.setDirectory(f.absolutePath());
+        dlg.selectFile(f.fileName());
+    }
+    if (dlg.exec() != QDialog::Accepted)
+        return QString();
+    return dlg.selectedFiles().value(0);
+}
+
+void TFormProgramMM::ZapamietajPlikUstawien(const QString &APlik)
+{
+    NazwaPlikuUstawien = APlik;
+    TPreferencje pref;
+    pref.NazwaPlikuUstawien = NazwaPlikuUstawien;
+    pref.JezykAktywny = JezykAktywny;
+    QSettings ini(FPlikIni, QSettings::IniFormat);
+    pref.Zapisz(ini);
 }
 
 void TFormProgramMM::MiZasilaczWczytajClick()
 {
-    // Loading a workspace settings file plugs in here.
+    const QString plik = WybierzPlikUstawien(false);
+    if (plik.isEmpty())
+        return;
+    ZapamietajPlikUstawien(plik);
+    // The whole workspace goes, whatever the load brings; the links stay for reuse.
+    for (TZasilaczOkno *z : QList<TZasilaczOkno *>(ListaZasilaczy))
+        if (z && z->Okno()) {
+            QWidget *w = z->Okno();
+            w->close();
+            WywalMnie(z);
+        }
+    ListaZasilaczy.clear();
+    Drzewo->Wyczysc();
+    try {
+        WczytajUstawienia(plik);
+    } catch (const std::exception &e) {
+        KomunikatBledu(QString::fromUtf8(e.what()));
+    }
 }
 
 void TFormProgramMM::MiZasilaczZapiszClick()
 {
-    // Saving the workspace plugs in here.
+    const QString plik = WybierzPlikUstawien(true);
+    if (plik.isEmpty())
+        return;
+    ZapamietajPlikUstawien(plik);
+    QString blad;
+    if (!ZapiszUstawienia(plik, &blad))
+        KomunikatBledu(blad);
 }
+
+namespace {
+
+void Kafelkuj(QMdiArea *AObszar, const QList<TZasilaczOkno *> &AOkna, Rozmieszczenie::TKierunek AKierunek)
+{
+    // Minimised windows stay where they are; a maximised one takes its tile like the others.
+    QList<QMdiSubWindow *> okna;
+    for (TZasilaczOkno *z : AOkna) {
+        QMdiSubWindow *pod = PodOkno(z);
+        if (!pod || pod->isHidden() || pod->isMinimized())
+            continue;
+        if (pod->isMaximized())
+            pod->showNormal();
+        okna << pod;
+    }
+    const QVector<QRect> kafelki = Rozmieszczenie::Kafelki(AObszar->viewport()->size(), int(okna.size()), AKierunek);
+    for (int i = 0; i < okna.size() && i < kafelki.size(); ++i)
+        okna[i]->setGeometry(kafelki[i]);
+}
+
+} // namespace
 
 void TFormProgramMM::MiOknaPoziomoClick()
 {
-    ObszarOkien->tileSubWindows();
+    Kafelkuj(ObszarOkien, ListaZasilaczy, Rozmieszczenie::TKierunek::Poziomo);
 }
 
 void TFormProgramMM::MiOknaPionowoClick()
 {
-    ObszarOkien->tileSubWindows();
+    Kafelkuj(ObszarOkien, ListaZasilaczy, Rozmieszczenie::TKierunek::Pionowo);
 }
 
 void TFormProgramMM::MiOknaWyrownajClick()
 {
-    // The grid alignment of the supply windows plugs in here.
+    // The windows taken into account: the visible ones among the first 255 entries.
+    QVector<Rozmieszczenie::TPozycja> pozycje;
+    QVector<QMdiSubWindow *> okna;
+    for (int i = 0; i < ListaZasilaczy.size() && i < Rozmieszczenie::KMaksOkien; ++i) {
+        QMdiSubWindow *pod = PodOkno(ListaZasilaczy[i]);
+        if (pod && pod->isHidden())
+            pod = nullptr;
+        // Placed from where a minimised or maximised window returns to.
+        if (pod && (pod->isMinimized() || pod->isMaximized()))
+            pod->showNormal();
+        okna.append(pod);
+        pozycje.append(pod ? Rozmieszczenie::TPozycja(pod->pos()) : std::nullopt);
+    }
+    const Rozmieszczenie::TWyrownanie w = Rozmieszczenie::Wyrownaj(ObszarOkien->viewport()->size(), pozycje);
+    if (w.Kolumny == 0)
+        return;
+    for (int i = 0; i < okna.size(); ++i)
+        if (okna[i] && w.Okna.value(i))
+            okna[i]->setGeometry(*w.Okna[i]);
 }
 
 void TFormProgramMM::MiListaGARNETClick()

@@ -1,9 +1,15 @@
 #pragma once
 // The program's main window: the workspace tree on the left, the supply windows in the
 // workspace area, the main menu, the preferences and the language switch.
+#include "DrzewoZasilaczy.h"
+#include "ModbusKonfig.h"
+#include "StronaKodowa.h"
+
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
+
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -18,6 +24,8 @@ class TFormListaZdarzen;
 class TFormZasilacz;
 class TMbLacze;
 class TMbMaster;
+class TDlgModbusKonfig;
+class TSymulator;
 class TZasilaczOkno;
 
 class TFormProgramMM : public QMainWindow
@@ -30,7 +38,7 @@ public:
 
     // Window parts.
     QFrame *PanelPodDrzewo = nullptr;
-    QTreeWidget *Drzewo = nullptr;
+    TDrzewoZasilaczy *Drzewo = nullptr;
     QSplitter *Splitter = nullptr;
     QMdiArea *ObszarOkien = nullptr;
     QTimer *TimerGlowny = nullptr;
@@ -64,10 +72,28 @@ public:
     // its device to ALacze (a link found or created through the master; none: left detached).
     // The tree and the settings file add their supplies through it.
     TFormZasilacz *DodajZasilacz(const QString &ANazwa, quint8 AAdres, quint32 APodgladOkres, TMbLacze *ALacze);
-    // Removes a supply from the workspace: its list slot is emptied and its window released.
-    void WywalMnie(TFormZasilacz *AOkno);
+    // Removes a supply from the workspace: its tree node goes, its list slot is emptied and its
+    // window released. A window not in the list is left alone.
+    void WywalMnie(TZasilaczOkno *AOkno);
     // Copies the window's caption into its tree node.
-    void AktualizujDrzewo(TFormZasilacz *AOkno);
+    void AktualizujDrzewo(TZasilaczOkno *AOkno);
+    // The name of the group the window's node sits in; empty at the top level.
+    QString NazwaGrupy(const TZasilaczOkno *AOkno) const;
+    // The new-supply flow: the connection dialog, then the window and its node (as the last
+    // child of AGrupa, or at the end of the top level).
+    void NowyZasilacz(QTreeWidgetItem *AGrupa);
+    // The dialog of the new-supply flow, created on first use and kept with its values.
+    TDlgModbusKonfig *DlgModbusKonfig = nullptr;
+    // The workspace's supplies as the connection dialog checks them.
+    TListaZasilaczy OpisyZasilaczy() const;
+    // Writes the workspace to a settings file; false (and ABlad, the system's text) on failure.
+    bool ZapiszUstawienia(const QString &APlik, QString *ABlad = nullptr);
+    // The 8-bit code page of the settings file's strings (ini key Program/StronaKodowa, else
+    // the one of the system's locale).
+    TStronaKodowa StronaKodowa() const;
+    // Collapses or restores the tree panel.
+    void SplitterClick();
+    int FSzerokoscListy = 0;
     // Repaints the tree after a window's Status changed.
     void OdswiezDrzewo();
     QString NazwaPlikuUstawien;
@@ -104,8 +130,11 @@ protected:
     virtual QLocale::Language JezykSystemu() const;
     // Starts (AMigaj) the taskbar flashing, or lets it lapse; tests observe it here.
     virtual void MigajPaskiem(bool AMigaj);
-    // Loads a workspace settings file. At start, failures stay silent.
+    // Loads a workspace settings file into an empty workspace; a file that cannot be opened
+    // throws (at start, failures stay silent). A damaged record stops the load with a warning.
     virtual void WczytajUstawienia(const QString &APlik);
+    // The settings file chosen in the open (AZapis false) or save dialog; empty when cancelled.
+    virtual QString WybierzPlikUstawien(bool AZapis);
     // Shows the event list of family ARodzina (1 GARNET, 2 EN54) captioned like ASender.
     virtual void PokazListeZdarzen(int ARodzina, QAction *ASender);
     // Starts the embedded simulator and opens the demo workspace (Demo set).
@@ -121,7 +150,11 @@ private:
     void FormStorRestorePlacement();
     void WczytajOstatnieUstawienia();
 
+    void ZapamietajPlikUstawien(const QString &APlik);
+
     QString FPlikIni;
     TMbMaster *FMaster = nullptr;
+    // The embedded simulator of --demo.
+    std::unique_ptr<TSymulator> FSymulator;
     bool FPokazany = false;
 };
