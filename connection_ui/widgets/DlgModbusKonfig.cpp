@@ -97,7 +97,6 @@ TDlgModbusKonfig::TDlgModbusKonfig(QWidget *AWladca, TMbMaster *AMaster)
     CmbTyp->addItems({QStringLiteral("Modbus RTU"), QStringLiteral("Modbus RTU - TCP/IP")});
     LbPort = Nowy<QLabel>(GrBxCOM, "LbPort");
     CmbPort = Nowy<TCmbPort>(GrBxCOM, "CmbPort");
-    CmbPort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     LbTcpAdres = Nowy<QLabel>(GrBxCOM, "LbTcpAdres");
     EdTcpAdres = Nowy<QLineEdit>(GrBxCOM, "EdTcpAdres");
     LbBaud = Nowy<QLabel>(GrBxCOM, "LbBaud");

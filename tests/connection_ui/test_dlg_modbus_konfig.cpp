@@ -506,6 +506,13 @@ TEST_F(DlgModbusKonfigTest, RendersBothLayouts)
     const QImage tcp = d.grab().toImage();
     EXPECT_TRUE(tcp.save(katalog + QStringLiteral("/dlg_modbus_konfig_tcp.png")));
     d.hide();
+    // The supply window's editing mode.
+    d.ZablokujPolaczenie();
+    d.Typ = tlMbRtuCom;
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(katalog + QStringLiteral("/dlg_modbus_konfig_zablokowany.png")));
+    d.hide();
     EXPECT_GE(com.width(), 294);
     EXPECT_GE(com.height(), 377);
 }
