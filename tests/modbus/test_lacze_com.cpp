@@ -30,6 +30,8 @@ public:
         : TMbLaczeCom(AMaster, APort, AParity, ABaudRate, ATimeout, 20, ABezOdpowiedziMs)
     {
     }
+    // The thread stops before this object stops being one.
+    ~TLaczeComTestowe() override { ZatrzymajWatek(); }
 };
 
 const quint8 COM1 = 0, COM2 = 1, COM3 = 2, COM4 = 3, COM5 = 4, COM6 = 5;
