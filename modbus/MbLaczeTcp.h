@@ -78,6 +78,8 @@ public:
     quint16 TcpPortKom() const { return FTcpPortKom; }
     // Stored and compared by the dialog only; never connected to.
     quint16 TcpPortDiag() const { return FTcpPortDiag; }
+    // Not part of the link's identity, so the connection dialog may change it on a live link.
+    void SetTcpPortDiag(quint16 APortDiag) { FTcpPortDiag = APortDiag; }
 
     // A background connection attempt is running.
     bool ProbujePolaczyc() const { return FProbujePolaczyc.load(); }
@@ -113,7 +115,7 @@ private:
 
     const QString FTcpAdres;
     const quint16 FTcpPortKom;
-    const quint16 FTcpPortDiag;
+    std::atomic<quint16> FTcpPortDiag;
     std::atomic<quint32> FCzasPolaczenia{KCzasPolaczeniaDomyslny};
 
     std::unique_ptr<TKlientTcp> FIdTcpClient; // created at the first transmission (link thread)
