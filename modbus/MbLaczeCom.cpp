@@ -17,7 +17,7 @@
 #include <thread>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(LogCom, "vantrel.modbus.com")
+Q_LOGGING_CATEGORY(LogMbLaczeCom, "vantrel.modbus.com")
 
 namespace {
 
@@ -94,7 +94,7 @@ void TMbLaczeCom::Blad(const QString &AWzor, const QString &ASzczegoly)
     // A dead line fails every second; the log gets each new reason once.
     if (ASzczegoly != FZalogowane) {
         FZalogowane = ASzczegoly;
-        qCWarning(LogCom).noquote() << tekst << "-" << ASzczegoly;
+        qCWarning(LogMbLaczeCom).noquote() << tekst << "-" << ASzczegoly;
     }
     throw EModbus(tekst);
 }
