@@ -14,6 +14,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -32,6 +34,13 @@ QString Tekst(const char *AWzor) { return QString::fromUtf8(AWzor); }
 QString Errno(const QString &ACo, const QString &ASciezka, int AErrno)
 {
     return QStringLiteral("%1 %2: %3").arg(ACo, ASciezka, QString::fromLocal8Bit(std::strerror(AErrno)));
+}
+
+// The slave side of a Unix98 pseudo-terminal (simulators, socat).
+bool Pseudoterminal(int AFd)
+{
+    struct stat s{};
+    return ::fstat(AFd, &s) == 0 && S_ISCHR(s.st_mode) && major(s.st_rdev) >= 136 && major(s.st_rdev) <= 143;
 }
 
 // Milliseconds left until ADo, never negative.
@@ -172,8 +181,13 @@ void TMbLaczeCom::OtworzPort()
         Blad(Tekst(TxtUstawienie), QStringLiteral("%1: %2 bit/s is not a rate of this platform").arg(FSciezka).arg(predkosc));
     // The call's own result, as the C library reports it; no read-back check of ours (a pty
     // keeps no parity, and the library already reports that as a failure).
-    if (::tcsetattr(FPortHandle, TCSANOW, &t) != 0)
-        Blad(Tekst(TxtUstawienie), Errno(QStringLiteral("applying the line settings to"), FSciezka, errno));
+    if (::tcsetattr(FPortHandle, TCSANOW, &t) != 0) {
+        const int e = errno;
+        QString s = Errno(QStringLiteral("applying the line settings to"), FSciezka, e);
+        if (e == EINVAL && FParity.load() != 0 && Pseudoterminal(FPortHandle))
+            s += QStringLiteral("; a pseudo-terminal carries no parity, use parity none");
+        Blad(Tekst(TxtUstawienie), s);
+    }
     FPredkoscOtwarta.store(predkosc);
     int linie = TIOCM_DTR | TIOCM_RTS;
     if (::ioctl(FPortHandle, TIOCMBIS, &linie) != 0 && errno != ENOTTY && errno != EINVAL)

@@ -345,6 +345,24 @@ TEST_F(LaczeCom, AutoPortTakesTheFirstFreePortSkippingPortsOfLiveLinks)
     EXPECT_EQ(l->AktPort(), COM2);
 }
 
+TEST_F(LaczeCom, ParityOnAPtyIsRefusedAsThePlatformReportsIt)
+{
+    // A pty keeps no parity; whether the settings call says so depends on what else changed
+    // (here: a first opening that also changes the rate passes), so the port is reopened until
+    // the platform refuses.
+    const QString odmowa = QStringLiteral("Ustawienie portu COM3 jest niemożliwe");
+    auto *l = Lacze(COM3, 2, 19200);
+    auto *u = Urzadzenie(l);
+    for (int i = 0; i < 5 && !Zdarzenia.contains(odmowa); ++i) {
+        l->SetTimeOut(200); // reopen before the next transmission
+        bool odpowiedz = false;
+        u->ReadInputRegisters(0, 1, [&](const TIdBytes &) { odpowiedz = true; });
+        TSlaveLibmodbus::Czekaj([&] { return odpowiedz || Zdarzenia.contains(odmowa); });
+    }
+    ASSERT_TRUE(Zdarzenia.contains(odmowa)) << Zdarzenia.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(l->Szczegoly().contains(QStringLiteral("use parity none"))) << l->Szczegoly().toStdString();
+}
+
 TEST_F(LaczeCom, AutoPortWithNothingToOpenNamesAuto)
 {
     TPortySzeregowe::Instancja().UsunNadpisania();
