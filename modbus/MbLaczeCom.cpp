@@ -179,8 +179,8 @@ void TMbLaczeCom::OtworzPort()
     }
     if (!UstawieniaLinii(t, predkosc, FParity.load()))
         Blad(Tekst(TxtUstawienie), QStringLiteral("%1: %2 bit/s is not a rate of this platform").arg(FSciezka).arg(predkosc));
-    // The call's own result, as the C library reports it; no read-back check of ours (a pty
-    // keeps no parity, and the library already reports that as a failure).
+    // The call's own result, as the platform reports it; no read-back check of ours (a pty keeps
+    // no parity, and the platform itself may refuse the call for that).
     if (::tcsetattr(FPortHandle, TCSANOW, &t) != 0) {
         const int e = errno;
         QString s = Errno(QStringLiteral("applying the line settings to"), FSciezka, e);

@@ -8,9 +8,9 @@
 // opening takes the next rate of 115200, 19200, 38400, 57600, 9600; with port 255 (AUTO) every
 // opening takes the next free port.
 //
-// Linux has no driver buffer sizes to set. A pty keeps no parity (the C library then reports the
-// settings call as failed, so simulated lines on a pty run with parity none) and has no modem
-// lines: DTR/RTS are asserted where the port has them.
+// Linux has no driver buffer sizes to set. A pty keeps no parity (the platform may then refuse the
+// settings call, so simulated lines on a pty run with parity none) and has no modem lines:
+// DTR/RTS are asserted where the port has them.
 #include "MbLacze.h"
 
 #include <QMutex>
