@@ -63,8 +63,8 @@ protected:
     TLaczeComTestowe *Lacze(quint8 APort, quint8 AParity = 0, quint32 ABaud = 19200, quint32 ATimeout = 200,
                             quint32 ABezOdpowiedzi = 5000)
     {
-        // Parity none: a pty carries no parity, and the C library reports a parity setting
-        // that did not stick as a failed call.
+        // Parity none: a pty carries no parity, and the platform may refuse the settings call
+        // that asks for one.
         Lacza.push_back(std::make_unique<TLaczeComTestowe>(&Master, APort, AParity, ABaud, ATimeout, ABezOdpowiedzi));
         Lacza.back()->SetPowtorz(1); // 0 would drop every request after one attempt, handler or not
         return Lacza.back().get();
