@@ -31,8 +31,12 @@ public:
 enum : int {
     stProblem = 0x10,
     stPodgladWylaczony = 0x20,
-    stAktywne = 0x80,
 };
+// The active bit is named in ZasilaczOkno.h too; whichever header comes first declares it.
+#ifndef VANTREL_ST_AKTYWNE
+#define VANTREL_ST_AKTYWNE
+inline constexpr int stAktywne = 0x80;
+#endif
 
 // Everything the preview decides about the window's labels and buttons. The labels with
 // a twin (LbTakuPP1, LbUaux2PP1, LbIauxPP1) show the same text as the one named here.

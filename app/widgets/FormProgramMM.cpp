@@ -16,7 +16,6 @@
 #include "Symulator.h"
 #include "UstawieniaDemo.h"
 #include "ZasilaczOkno.h"
-// after ZasilaczOkno.h, whose names it keeps apart
 #include "FormZasilacz.h"
 
 #include <QAction>
@@ -315,7 +314,7 @@ void TFormProgramMM::UruchomDemo()
     // A newcomer sees the fleet live at once.
     for (TZasilaczOkno *z : std::as_const(ListaZasilaczy))
         if (auto *okno = dynamic_cast<TFormZasilacz *>(z))
-            if (!okno->Podglad().PodgladWlaczony())
+            if (!okno->ActPodglad->isChecked())
                 okno->ActPodgladExecute();
 }
 

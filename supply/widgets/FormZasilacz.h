@@ -11,12 +11,8 @@
 #include <functional>
 #include <memory>
 
-// ZasilaczOkno.h and the preview logic both name the active bit stAktywne (same value); the
-// interface's copy is renamed here so that both headers can meet in one file. A file that
-// wants the interface's name includes ZasilaczOkno.h before this header.
-#define stAktywne stAktywneOkna
+#include "PodgladZasilacza.h"
 #include "ZasilaczOkno.h"
-#undef stAktywne
 
 class QAction;
 class QLabel;
@@ -34,7 +30,6 @@ class TMbLacze;
 class TMbMaster;
 class TMbUrzadzenie;
 class TPanelHistorii;
-class TPodgladZasilacza;
 class TSchematPodgladu;
 class TTabeleHistorii;
 class TUrzadzenieMb;

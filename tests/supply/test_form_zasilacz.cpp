@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -34,6 +35,18 @@ void PrintTo(const QString &AS, std::ostream *AOs)
 }
 
 namespace {
+
+bool CzekajAz(const std::function<bool()> &AWarunek, int AMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!AWarunek()) {
+        if (t.elapsed() > AMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
 
 class FormZasilacz : public ::testing::Test
 {
@@ -176,9 +189,9 @@ TEST_F(FormZasilacz, ActiveBitFollowsTheWorkspaceAndRepaintsTheTree)
         SCOPED_TRACE(aktywne == a ? "a" : "b");
         const int przed = odswiezenia;
         obszar.setActiveSubWindow(qobject_cast<QMdiSubWindow *>(aktywne->parentWidget()));
-        QTRY_VERIFY_WITH_TIMEOUT((aktywne->Status() & stAktywne) != 0, 2000);
+        ASSERT_TRUE(CzekajAz([&] { return (aktywne->Status() & stAktywne) != 0; }, 2000));
         TFormZasilacz *inne = aktywne == a ? b : a;
-        QTRY_VERIFY_WITH_TIMEOUT((inne->Status() & stAktywne) == 0, 2000);
+        ASSERT_TRUE(CzekajAz([&] { return (inne->Status() & stAktywne) == 0; }, 2000));
         EXPECT_GT(odswiezenia, przed);
     }
 }
@@ -263,7 +276,7 @@ TEST_F(FormZasilacz, ClosingRemovesTheSupplyThroughTheMainWindow)
     okno->show();
     EXPECT_TRUE(okno->close());
     EXPECT_EQ(wywalony, okno);
-    QTRY_VERIFY_WITH_TIMEOUT(straz.isNull(), 2000);
+    ASSERT_TRUE(CzekajAz([&] { return straz.isNull(); }, 2000));
 }
 
 TEST_F(FormZasilacz, SettingsButtonEditsNameAddressAndPeriodButNotTheLink)

@@ -3,6 +3,7 @@
 // and pictures of every family's window (okno/<name>.png in the build directory).
 #include "FormZasilacz.h"
 
+#include "FormProgramMM.h"
 #include "Jezyki.h"
 #include "PanelHistorii.h"
 #include "Komunikaty.h"
@@ -20,6 +21,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -396,4 +400,49 @@ TEST_F(SimOkno, EveryFamilysWindowToPng)
         EXPECT_TRUE(info->grab().save(QStringLiteral("%1/okno/stan_polaczenia.png").arg(bin)));
         info->hide();
     }
+}
+
+TEST_F(SimOkno, MainWindowOpensAndRemovesSupplyWindows)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    TFormProgramMM mw(katalog.filePath(QStringLiteral("Vantrel.ini")));
+    mw.show();
+    TMbLaczeTcp *l = mw.Master()->UtworzLacze(QStringLiteral("127.0.0.1"), Port, 2023, 300, nullptr);
+    ASSERT_NE(l, nullptr);
+    l->SetPowtorz(1);
+    TFormZasilacz *a = mw.DodajZasilacz(QStringLiteral("Hala A"), 1, 200, l);
+    TFormZasilacz *b = mw.DodajZasilacz(QStringLiteral("Hala B"), 6, 200, l);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(mw.ListaZasilaczy.size(), 2);
+    EXPECT_EQ(a->Urzadzenie()->Lacze(), l);
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("Hala A"));
+    EXPECT_EQ(mw.ObszarOkien->subWindowList().size(), 2);
+    // every device has a real status window
+    EXPECT_NE(OknoModbusInfo(a->Urzadzenie()), nullptr);
+    // the dialog's clash list sees both supplies
+    ASSERT_TRUE(a->Zasilacze);
+    EXPECT_EQ(a->Zasilacze().size(), 2);
+    for (TFormZasilacz *o : {a, b})
+        ASSERT_TRUE(Wlacz(o));
+    a->parentWidget()->move(0, 0);
+    b->parentWidget()->move(60, 40);
+    mw.resize(1200, 900);
+    const QString bin = qEnvironmentVariable("VANTREL_BINARY_DIR", QDir::currentPath());
+    QDir(bin).mkpath(QStringLiteral("okno"));
+    mw.grab().save(bin + QStringLiteral("/okno/okno_glowne.png"));
+    // trouble of one window is the main window's trouble
+    EXPECT_FALSE(mw.JestAwaria());
+    Sim->Zerwij(0, 0);
+    ASSERT_TRUE(CzekajAz([&] { return mw.JestAwaria(); }, 10000));
+    Sim->Podlacz(0);
+
+    QPointer<TFormZasilacz> straz(a);
+    a->parentWidget()->close();
+    ASSERT_TRUE(CzekajAz([&] { return straz.isNull(); }, 3000));
+    EXPECT_EQ(mw.ListaZasilaczy.at(0), nullptr);
+    EXPECT_EQ(mw.ListaZasilaczy.at(1), static_cast<TZasilaczOkno *>(b));
+    EXPECT_EQ(mw.ObszarOkien->subWindowList().size(), 1);
+    EXPECT_EQ(l->IloscUrzadzen(), 1);
+    mw.Master()->ZatrzymajWszystko(5000);
 }

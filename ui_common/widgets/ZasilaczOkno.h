@@ -7,7 +7,11 @@ class QWidget;
 // Bits of TZasilaczOkno::Status().
 inline constexpr int stAwaria = 16;       // no answer in time, or the device reports a fault
 inline constexpr int stPodgladWyl = 32;   // preview switched off
-inline constexpr int stAktywne = 128;     // the active child window
+// the active child window; named in the preview logic too, whichever header comes first declares it
+#ifndef VANTREL_ST_AKTYWNE
+#define VANTREL_ST_AKTYWNE
+inline constexpr int stAktywne = 128;
+#endif
 
 class TZasilaczOkno
 {
