@@ -104,6 +104,9 @@ public:
     // The window's connection dialog, created at the first use of the settings button.
     TDlgModbusKonfig *DlgModbusKonfig = nullptr;
 
+    // A new window opens at the design size.
+    QSize sizeHint() const override { return KRozmiarProjektu; }
+
     // TZasilaczOkno
     QWidget *Okno() override { return this; }
     int Status() const override;

@@ -102,6 +102,7 @@ class SimOkno : public ::testing::Test
 protected:
     void SetUp() override
     {
+        TJezyki::Instancja().UstawAktywny(jzPolski);
         Sim = std::make_unique<TSymulator>(Flota());
         Port = Sim->StartTcp(0, 0);
         ASSERT_NE(Port, 0);
@@ -118,6 +119,7 @@ protected:
         Okna.clear();
         M.ZatrzymajWszystko(5000);
         Sim.reset();
+        TJezyki::Instancja().UstawAktywny(jzPolski);
     }
     TFormZasilacz *Okno(quint8 AAdres, QSize ARozmiar = TFormZasilacz::KRozmiarProjektu)
     {
@@ -418,6 +420,7 @@ TEST_F(SimOkno, MainWindowOpensAndRemovesSupplyWindows)
     EXPECT_EQ(a->Urzadzenie()->Lacze(), l);
     EXPECT_EQ(a->windowTitle(), QStringLiteral("Hala A"));
     EXPECT_EQ(mw.ObszarOkien->subWindowList().size(), 2);
+    EXPECT_EQ(a->size(), TFormZasilacz::KRozmiarProjektu);
     // every device has a real status window
     EXPECT_NE(OknoModbusInfo(a->Urzadzenie()), nullptr);
     // the dialog's clash list sees both supplies
