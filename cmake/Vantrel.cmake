@@ -9,9 +9,18 @@ if(VANTREL_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+if(VANTREL_FUZZ)
+  # Coverage feedback from every library; only the fuzz targets link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Warnings as errors for our code only; Qt and system headers come in as SYSTEM includes.
 function(vantrel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(VANTREL_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-error) # another compiler's warnings
+  endif()
 endfunction()
 
 # vantrel_library(name SOURCES ... LIBS ...): one folder = one library.

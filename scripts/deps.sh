@@ -8,6 +8,7 @@ PACKAGES=(
   libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev socat
+  clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
 )
 
