@@ -85,6 +85,8 @@ public:
     void DrzewoCancelEdit(QTreeWidgetItem *AWezel);
     // Shows the name-clash warning for FWybranyLisc and edits it again.
     void KomunikatKolizji();
+    // A node's text is being edited in place.
+    bool Edytuje() const { return state() == EditingState; }
 
     // Drag steps, for the events and for tests: S is the selected node, APunkt the pointer.
     void DrzewoDragOver(const QPoint &APunkt);

@@ -292,7 +292,7 @@ void TFormProgramMM::UruchomDemo()
         demo.PortCom = KPortDemo;
     }
     if (demo.TcpPortA == 0 || demo.TcpPortB == 0) {
-        KomunikatBledu(QStringLiteral("The simulated fleet could not be started."));
+        KomunikatBledu(tr("Nie udało się uruchomić symulowanych zasilaczy."));
         return;
     }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
