@@ -145,7 +145,9 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     FPasek->addWidget(Sep);
     FPasek->addWidget(SepBug);
 
-    FSite = new QMainWindow(this, Qt::Widget);
+    FSite = new QMainWindow(this);
+    // QMainWindow makes itself a window whatever the flags given to its constructor.
+    FSite->setWindowFlags(Qt::Widget);
     FSite->setObjectName(QStringLiteral("DockSiteWykresy"));
     FSite->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
     // The panels fill the site: there is nothing in the middle.
@@ -319,6 +321,8 @@ void TPanelWykresow::UtworzWykres(int w)
     connect(C, &QCustomPlot::mouseMove, this, [this, w, C](QMouseEvent *E) {
         if (!FPrzesuwa || !(E->buttons() & Qt::RightButton) || E->pos() == FPozycjaMyszy)
             return;
+        if (C->selectionRect()->isActive()) // the zoom rectangle belongs to the left button
+            C->selectionRect()->cancel();
         // A right-button drag scrolls the time axis.
         C->xAxis->moveRange(FPrzesuniecieOd - C->xAxis->pixelToCoord(E->pos().x()));
         ChartScroll(w);
@@ -333,8 +337,8 @@ void TPanelWykresow::UtworzWykres(int w)
         }
         KopiujZakres(w);
     });
-    connect(C->selectionRect(), &QCPSelectionRect::accepted, this, [this, w, C](const QRect &R, QMouseEvent *) {
-        if (std::abs(R.width()) < 4)
+    connect(C->selectionRect(), &QCPSelectionRect::accepted, this, [this, w, C](const QRect &R, QMouseEvent *E) {
+        if (E->button() != Qt::LeftButton || std::abs(R.width()) < 4)
             return;
         if (R.width() < 0) { // dragged to the left: back to the whole data
             ChartUndoZoom();
