@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -272,6 +273,9 @@ void TPanelWykresow::UtworzWykres(int w)
     C->legend->setFillOrder(QCPLegend::foColumnsFirst);
     C->legend->setBorderPen(Qt::NoPen);
     C->legend->setBrush(Qt::NoBrush);
+    C->legend->setMargins(QMargins(6, 0, 6, 2));
+    C->legend->setRowSpacing(0);
+    C->plotLayout()->setRowSpacing(0);
     for (int s : FDane->SerieWykresu(w)) {
         QCPGraph *G = C->addGraph();
         G->setPen(QPen(Kolor(FDane->Seria(s).Kolor), 2));
@@ -284,6 +288,10 @@ void TPanelWykresow::UtworzWykres(int w)
     C->axisRect()->setRangeZoom(Qt::Horizontal);
     C->axisRect()->setRangeZoomAxes(C->xAxis, nullptr);
     Dp->setWidget(C);
+    // As many value labels as fit the plot's height: a low chart gets fewer, never overlapping.
+    connect(C, &QCustomPlot::beforeReplot, C, [C] {
+        C->yAxis->ticker()->setTickCount(std::clamp(C->axisRect()->height() / 24, 2, 8));
+    });
     FPanele[w] = Dp;
     FCharty[w] = C;
 
@@ -355,19 +363,24 @@ void TPanelWykresow::UtworzWykres(int w)
     });
     connect(Dp, &QDockWidget::topLevelChanged, this, [this](bool AOderwany) {
         if (AOderwany)
-            QTimer::singleShot(0, this, [this] { FSite->restoreState(FMemStream); });
+            QTimer::singleShot(0, this, [this] { DpWykresEndDock(); });
     });
     connect(Dp, &QDockWidget::dockLocationChanged, this, [this] { DpWykresEndDock(); });
 }
 
 void TPanelWykresow::DpWykresEndDock()
 {
+    // Restoring moves the panels again, which reports back here.
+    if (FPrzywraca)
+        return;
     int Zadokowane = 0;
     for (QDockWidget *D : FPanele)
         Zadokowane += !D->isFloating();
-    if (Zadokowane != FIlePaneli)
+    if (Zadokowane != FIlePaneli) {
+        FPrzywraca = true;
         FSite->restoreState(FMemStream);
-    else
+        FPrzywraca = false;
+    } else
         FMemStream = FSite->saveState();
 }
 

@@ -139,6 +139,7 @@ private:
     QPoint FPozycjaMyszy;
     double FPrzesuniecieOd = 0;
     bool FPrzesuwa = false;
+    bool FPrzywraca = false;
     int FIlePaneli = 0;
     QToolButton *FPobierz;
     QToolButton *FWczytaj;

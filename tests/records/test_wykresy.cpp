@@ -409,6 +409,7 @@ TEST_P(WykresySym, FullRegistrationChartedZoomedAndRendered)
             EXPECT_DOUBLE_EQ(O.Panel->ZakresCzasu(w).second, Ostatni) << w;
         }
     const QString Nazwa = G ? QStringLiteral("wykresy_garnet") : QStringLiteral("wykresy_ember");
+    QCoreApplication::processEvents();
     O.Okno.grab().save(Wyjscie(Nazwa + QStringLiteral(".png")));
 
     // Zoom one chart to the last day and a half: every chart follows.
@@ -419,11 +420,13 @@ TEST_P(WykresySym, FullRegistrationChartedZoomedAndRendered)
     }
     EXPECT_FALSE(D.CzasAutomatyczny());
     O.Panel->Odswiez();
+    QCoreApplication::processEvents();
     O.Okno.grab().save(Wyjscie(Nazwa + QStringLiteral("_zoom.png")));
     // Zoomed further to two hours around a midnight: the two-line label shows.
     const double Polnoc = std::floor((Ostatni - 86400) / 86400) * 86400;
     O.Panel->ChartZoom(wUdc, Polnoc - 3600, Polnoc + 3600);
     O.Panel->Odswiez();
+    QCoreApplication::processEvents();
     O.Okno.grab().save(Wyjscie(Nazwa + QStringLiteral("_polnoc.png")));
     O.Panel->ChartUndoZoom();
     EXPECT_TRUE(D.CzasAutomatyczny());
@@ -498,12 +501,14 @@ TEST(WykresyPanel, MouseMenusAndDocks)
 
     // Zoom by dragging to the right, back by dragging to the left.
     const QPoint A = C->axisRect()->rect().center() - QPoint(100, 0), B = A + QPoint(120, 30);
+    const double Od = C->xAxis->pixelToCoord(A.x()), Do = C->xAxis->pixelToCoord(B.x());
     QTest::mousePress(C, Qt::LeftButton, {}, A);
     QMouseEvent Ciagnij(QEvent::MouseMove, QPointF(B), C->mapToGlobal(QPointF(B)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(C, &Ciagnij);
     QTest::mouseRelease(C, Qt::LeftButton, {}, B);
     const auto Zoom = Panel->ZakresCzasu(wUdc);
-    EXPECT_NEAR(Zoom.second - Zoom.first, C->xAxis->pixelToCoord(B.x()) - C->xAxis->pixelToCoord(A.x()), 1.0);
+    EXPECT_NEAR(Zoom.first, Od, 1.0);
+    EXPECT_NEAR(Zoom.second, Do, 1.0);
     EXPECT_DOUBLE_EQ(Panel->ZakresCzasu(wRbat).first, Zoom.first);
     QTest::mousePress(C, Qt::LeftButton, {}, B);
     QMouseEvent Wstecz(QEvent::MouseMove, QPointF(A), C->mapToGlobal(QPointF(A)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
