@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -24,13 +23,17 @@ int Rozmiar(int APelny, int AMaly)
 
 bool Czekaj(const std::function<bool()> &AWarunek, int AMs)
 {
-    QElapsedTimer t;
-    t.start();
+    // Blocks in the event loop between events (no polling: the fleet figure counts the main
+    // thread's CPU); the timer ends the wait at the deadline.
+    bool poTerminie = false;
+    QTimer straz;
+    straz.setSingleShot(true);
+    QObject::connect(&straz, &QTimer::timeout, [&] { poTerminie = true; });
+    straz.start(AMs);
     while (!AWarunek()) {
-        const qint64 reszta = AMs - t.elapsed();
-        if (reszta <= 0)
+        if (poTerminie)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, static_cast<int>(std::min<qint64>(reszta, 50)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
