@@ -186,6 +186,10 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
     case TRodzajZbioru::Wykresy:
         Tablica = &P.FRejWykresy;
         FTabele->FTypWykres = Rodz;
+        // The export's titles come from the event grid's captions: a window that never saw
+        // its device has not set them up yet.
+        if (FTabele->MtHistoriaLCD()->Pole(plCzas).Naglowek.isEmpty())
+            FTabele->UstawTabeleLCD();
         FTabele->MtWykresy()->Wyczysc();
         if (FWykresy) {
             FWykresy->FWersjaLCDWykresy = N.WersjaLCD;
