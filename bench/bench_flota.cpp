@@ -163,7 +163,7 @@ int main(int argc, char **argv)
     }
 
     // Warm-up: every supply has shown data once (connections made, windows laid out).
-    const int rozgrzewka = std::max(3000, static_cast<int>(3 * okres));
+    const int rozgrzewka = Bench::Smoke() ? 300 : std::max(3000, static_cast<int>(3 * okres));
     Bench::Czekaj([&] { return false; }, rozgrzewka);
     for (auto &w : wieki)
         w = TWiek{w.Ostatni, 0, 0};
@@ -188,7 +188,9 @@ int main(int argc, char **argv)
         podgladow += w.Podgladow;
     }
     const double rssNa = n > 0 ? static_cast<double>(rssPo - rssPrzed) / n : 0.0;
-    const QString wiersz = QStringLiteral("| %1 | %2 | %3 | %4 | %5 % | %6 % | %7 | %8 | %9 |")
+    const bool wiekOk = bezDanych == 0 && najgorszy <= static_cast<qint64>(okres + KTimeOut);
+    const bool cpuOk = !(okna && n >= 200 && okres >= 1000) || cpuP < 0.20;
+    const QString wiersz = QStringLiteral("| %1 | %2 | %3 | %4 | %5 % | %6 % | %7 | %8 | %9 | %10 |")
                                .arg(okna ? QStringLiteral("windows") : QStringLiteral("headless"))
                                .arg(QStringLiteral("%1 / %2").arg(n).arg(c))
                                .arg(okres)
@@ -196,7 +198,8 @@ int main(int argc, char **argv)
                                .arg(Bench::Liczba(100 * cpuW, 1), Bench::Liczba(100 * cpuP, 1), Bench::Liczba(rssNa, 0))
                                .arg(QStringLiteral("%1 ms (%2)").arg(najgorszy).arg(Bench::Liczba(double(najgorszy) / okres, 2)))
                                .arg(bezDanych == 0 ? QStringLiteral("%1 ms").arg(okres + KTimeOut)
-                                                   : QStringLiteral("%1 ms; %2 supplies never answered").arg(okres + KTimeOut).arg(bezDanych));
+                                                   : QStringLiteral("%1 ms; %2 supplies never answered").arg(okres + KTimeOut).arg(bezDanych))
+                               .arg(wiekOk && cpuOk ? QStringLiteral("met") : QStringLiteral("**short**"));
     QTextStream(stdout) << wiersz << '\n';
     Bench::Raport(QStringLiteral("fig4.md"), wiersz);
 

@@ -138,12 +138,13 @@ void BM_SzeregoweVsLibmodbus(benchmark::State &AStan)
     AStan.counters["libmodbus_req_s"] = rL;
     AStan.counters["ratio"] = rV / rL;
     Bench::Raport(QStringLiteral("fig1.md"),
-                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | **%6** | %7 | %8 |")
+                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | **%6** | %7 | %8 | %9 |")
                       .arg(ilosc)
                       .arg(partie)
                       .arg(n)
                       .arg(Bench::Liczba(rV, 0), Bench::Liczba(rL, 0), Bench::Liczba(rV / rL, 3),
-                           Bench::Liczba(1e6 / rV, 1), Bench::Liczba(1e6 / rL, 1)));
+                           Bench::Liczba(1e6 / rV, 1), Bench::Liczba(1e6 / rL, 1),
+                           rV / rL >= 1.0 ? QStringLiteral("met") : QStringLiteral("**short**")));
 }
 BENCHMARK(BM_SzeregoweVsLibmodbus)->Arg(51)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -285,12 +286,13 @@ void BM_TcpVsSurowy(benchmark::State &AStan)
     AStan.counters["raw_req_s"] = rS;
     AStan.counters["raw_over_vantrel"] = rS / rV;
     Bench::Raport(QStringLiteral("fig2.md"),
-                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | **%6** | %7 | %8 |")
+                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | **%6** | %7 | %8 | %9 |")
                       .arg(ilosc)
                       .arg(partie)
                       .arg(n)
                       .arg(Bench::Liczba(rV, 0), Bench::Liczba(rS, 0), Bench::Liczba(rS / rV, 3),
-                           Bench::Liczba(1e6 / rV, 1), Bench::Liczba(1e6 / rS, 1)));
+                           Bench::Liczba(1e6 / rV, 1), Bench::Liczba(1e6 / rS, 1),
+                           rS / rV <= 1.5 ? QStringLiteral("met") : QStringLiteral("**short**")));
 }
 BENCHMARK(BM_TcpVsSurowy)->Arg(51)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 

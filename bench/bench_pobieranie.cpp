@@ -134,14 +134,15 @@ void BM_Pobieranie(benchmark::State &AStan)
     const QString nazwa = zbior == TZbiorPobierania::Rejestracja ? QStringLiteral("registration")
                                                                  : QStringLiteral("event history");
     Bench::Raport(QStringLiteral("fig3.md"),
-                  QStringLiteral("| %1 | %2 | %3 | %4 (%5 previews) | %6 | %7 | **%8** | %9 % |")
+                  QStringLiteral("| %1 | %2 | %3 | %4 (%5 previews) | %6 | %7 | **%8** | %9 % | %10 |")
                       .arg(nazwa)
                       .arg(baud)
                       .arg(rekordow)
                       .arg(ramki)
                       .arg(podgladow)
                       .arg(Bench::Liczba(s, 3), Bench::Liczba(granica, 3), Bench::Liczba(s / granica, 4),
-                           Bench::Liczba(100.0 * (s / granica - 1.0), 2)));
+                           Bench::Liczba(100.0 * (s / granica - 1.0), 2),
+                           s / granica <= 1.03 ? QStringLiteral("met") : QStringLiteral("**short**")));
 }
 
 void Argumenty(benchmark::internal::Benchmark *b)

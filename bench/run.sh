@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Runs every benchmark figure and rewrites bench/RESULTS.md.
+#
+#   bench/run.sh                 build (build-bench/, RelWithDebInfo) and run everything
+#   bench/run.sh --bin DIR       use benchmarks already built in DIR (a build's bench/ folder)
+#   bench/run.sh --smoke         tiny sizes, RESULTS.md untouched: only shows that all still run
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+smoke=0
+bin=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --smoke) smoke=1 ;;
+    --bin) bin="$2"; shift ;;
+    *) echo "usage: $0 [--smoke] [--bin DIR]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+if [ -z "$bin" ]; then
+  cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  targets=(bench_lacza bench_pobieranie bench_flota vantrel-sim)
+  [ -f "$here/bench_pliki.cpp" ] && targets+=(bench_pliki)
+  cmake --build "$root/build-bench" --target "${targets[@]}"
+  bin="$root/build-bench/bench"
+fi
+sim="$bin/../tools/sim/vantrel-sim"
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+export VANTREL_BENCH_OUT="$out"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+[ "$smoke" = 1 ] && export VANTREL_BENCH_SMOKE=1
+
+failed=0
+passed=0
+step() { # name, command...
+  local name="$1"; shift
+  echo "== $name" >&2
+  if "$@" >"$out/$name.log" 2>&1; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $name" >&2
+    tail -20 "$out/$name.log" >&2
+  fi
+}
+
+# Figures 1 and 2, then 3: Google Benchmark binaries (their own JSON next to the tables).
+step lacza "$bin/bench_lacza" --benchmark_out="$out/lacza.json" --benchmark_out_format=json
+step pobieranie "$bin/bench_pobieranie" --benchmark_out="$out/pobieranie.json" --benchmark_out_format=json
+
+# Figure 4: one process per fleet, headless and with the windows open.
+if [ "$smoke" = 1 ]; then
+  floty=("2 1"); okresy=(100); sekund=1
+else
+  floty=("10 5" "50 10" "200 20"); okresy=(1000 100); sekund=8
+fi
+ekran="offscreen"
+okna() {
+  if [ "$ekran" = xvfb ]; then
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+  else
+    "$@"
+  fi
+}
+if [ "$smoke" = 0 ] && command -v xvfb-run >/dev/null; then ekran="xvfb"; fi
+for f in "${floty[@]}"; do
+  set -- $f
+  for o in "${okresy[@]}"; do
+    step "flota-$1-$o" "$bin/bench_flota" --sim "$sim" --supplies "$1" --converters "$2" --period "$o" --seconds "$sekund"
+    step "flota-okna-$1-$o" okna "$bin/bench_flota" --sim "$sim" --supplies "$1" --converters "$2" --period "$o" --seconds "$sekund" --windows
+  done
+done
+
+# Figure 5 once its binary exists.
+if [ -x "$bin/bench_pliki" ]; then
+  step pliki "$bin/bench_pliki" --benchmark_out="$out/pliki.json" --benchmark_out_format=json
+fi
+
+if [ "$smoke" = 1 ]; then
+  echo "bench smoke: $passed passed, $failed failed"
+  [ "$failed" = 0 ]
+  exit
+fi
+
+rows() { [ -f "$out/$1" ] && cat "$out/$1" || echo "| (no figures: see the run's log) |"; }
+cpu="$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')"
+mem="$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)"
+commit="$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?')"
+{
+  cat <<EOF
+# Benchmark results
+
+Written by \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC') at commit $commit; do not edit by
+hand (the notes at the end come from \`bench/NOTES.md\`).
+
+Machine: $(nproc) cores ($cpu), $mem of memory, $(uname -sr); load average at the end
+$(cut -d' ' -f1-3 /proc/loadavg). Build: RelWithDebInfo (-O2 -g). Windows of figure 4: $ekran.
+
+Figures are ratios of two sides measured in the same run, batches alternating, wherever a peer or
+a limit exists; the absolute times are context only and depend on the machine and its load.
+
+## 1. Serial link against libmodbus
+
+One libmodbus RTU slave (the serial tests' helper) behind a pseudo-terminal; the same number of
+reads of input registers 0.. done by Vantrel's own master (device queue, link thread, callback on
+the main thread; each callback queues the next read) and by a libmodbus RTU master loop
+(\`modbus_read_input_registers\`). Batches alternate, each side opening the port for its batch
+(the port is held exclusively); the first read of a batch is not timed. A pty has no line timing,
+so the figure is the software between two requests. Goal: ratio (Vantrel / libmodbus) >= 1.0.
+
+| registers | batches x reads | Vantrel req/s | libmodbus req/s | ratio | Vantrel us/req | libmodbus us/req | goal |
+|---|---|---|---|---|---|---|---|
+$(rows fig1.md)
+
+## 2. TCP link against the raw round trip
+
+The embedded simulator (\`vantrel_sim\`) with two identical converters on loopback (a converter
+serves one client at a time), device reply time 0. Vantrel's TCP link reads from one; a minimal
+client (blocking socket, TCP_NODELAY, write the frame, read the reply) from the other; batches
+alternate. Goal: raw rate / Vantrel rate <= 1.5.
+
+| registers | batches x reads | Vantrel req/s | raw req/s | raw / Vantrel | Vantrel us/req | raw us/req | goal |
+|---|---|---|---|---|---|---|---|
+$(rows fig2.md)
+
+## 3. Downloads at wire speed
+
+The simulator on a pseudo-terminal emulating the line: every reply is held back by the wire time of
+the request and the reply at the rate with 11 bits a byte (8E1), device reply time 0. Vantrel's
+serial link with the download state machine (\`PobierzSamodzielnie\`, as vantrel-cli download) and
+the supply's preview polling beside it at its default period (1000 ms, the window's 100 ms cycle).
+The limit is the sum of the wire times of every frame exchanged in the run (requests and replies,
+previews included), counted by the link. Goal: measured / limit <= 1.03.
+
+| set | bit/s | records | frames | measured s | wire limit s | measured / limit | over the limit | goal |
+|---|---|---|---|---|---|---|---|---|
+$(rows fig3.md)
+
+## 4. Fleet scale
+
+\`vantrel-sim\` in its own process (its CPU is not counted) with N supplies (GARNET and EMBER with
+panels, alternating) spread over C converters, device reply time 3 ms, no wire emulation. One TCP
+link per converter, time-out 1000 ms. Headless: the preview logic with its own 100 ms cycle per
+supply; windows: the real supply windows shown in an MDI area. After a warm-up, ${sekund} s are
+measured: CPU of the main thread and of the process (share of one core), resident memory added
+per supply after the warm-up, and the worst data age (the longest gap between two decoded
+previews of one supply, or since the last one at the end). Goals: 200 supplies at 1000 ms with
+windows under 20 % of one core; the age never beyond one period plus one time-out.
+
+| mode | supplies / converters | period ms | previews/s | CPU main | CPU total | RSS KiB/supply | worst age (x period) | bound | goal |
+|---|---|---|---|---|---|---|---|---|---|
+$(rows fig4.md)
+
+## 5. Files, tables and charts
+
+EOF
+  if [ -f "$out/fig5.md" ]; then
+    cat "$out/fig5.md"
+  else
+    echo "Not measured in this run (no \`bench_pliki\` binary)."
+  fi
+  echo
+  echo "## Run"
+  echo
+  echo "$passed steps passed, $failed failed."
+  echo
+  [ -f "$here/NOTES.md" ] && cat "$here/NOTES.md"
+} >"$here/RESULTS.md"
+echo "wrote $here/RESULTS.md ($passed steps passed, $failed failed)" >&2
+[ "$failed" = 0 ]
