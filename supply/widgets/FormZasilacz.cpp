@@ -9,8 +9,10 @@
 #include "ModbusKonfig.h"
 #include "PanelHistorii.h"
 #include "PodgladZasilacza.h"
+#include "PoradaPortu.h"
 #include "SchematPodgladu.h"
 #include "TabeleHistorii.h"
+#include "WykresyPanel.h"
 #include "Zasilacz.h"
 
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTab>
@@ -41,6 +44,24 @@ class TPageControl : public QTabWidget
 {
 public:
     TPageControl(QWidget *ARodzic, QTabBar *AZakladki) : QTabWidget(ARodzic) { setTabBar(AZakladki); }
+};
+
+// The version bar: right-aligned, and cut at its end with an ellipsis when the window is too
+// narrow, so that it still begins with the supply's version.
+class TPasekWersji : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *AEvent) override
+    {
+        QFrame::paintEvent(AEvent);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        const QRect r = contentsRect().adjusted(2, 0, -2, 0);
+        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    }
 };
 
 } // namespace
@@ -183,7 +204,7 @@ void TFormZasilacz::UtworzPodglad()
     connect(BtnUstawienia, &QToolButton::clicked, this, &TFormZasilacz::BtnUstawieniaClick);
     ToolBarPodglad->addWidget(BtnUstawienia);
     gora->addWidget(ToolBarPodglad);
-    PlWersja = new QLabel(TabPodglad);
+    PlWersja = new TPasekWersji(TabPodglad);
     PlWersja->setObjectName(QStringLiteral("PlWersja"));
     PlWersja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlWersja->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -211,12 +232,19 @@ void TFormZasilacz::UtworzWykresy()
     ToolBarWykresy = NowyPasek(TabWykresy, &BtnPodgladWykresy);
     ToolBarWykresy->setObjectName(QStringLiteral("ToolBarWykresy"));
     ToolBarWykresy->addSeparator();
-    uklad->addWidget(ToolBarWykresy);
-    // The charts' dock site: the chart panels dock into it and its state is their saved layout.
-    PanelWykresy = new QMainWindow(TabWykresy, Qt::Widget);
-    PanelWykresy->setObjectName(QStringLiteral("PanelWykresy"));
-    PanelWykresy->setCentralWidget(new QWidget(PanelWykresy));
-    uklad->addWidget(PanelWykresy, 1);
+    // The charts with their buttons; the preview switch leads their button row.
+    PanelWykresow = new TPanelWykresow(FTabele, FPobieracz, TabWykresy);
+    PanelWykresow->setObjectName(QStringLiteral("PanelWykresow"));
+    PanelWykresow->WstawNaPoczatek(ToolBarWykresy);
+    PanelWykresow->OknoZasilacza = [this] { return this; };
+    PanelWykresow->AdresUrzadzenia = [this] { return std::pair<quint8, quint16>{Zasilacz->Adres(), FDostepPobierania->TcpPort()}; };
+    connect(PanelWykresow, &TPanelWykresow::PokazZakladke, this, [this](TZakladka AZakladka) {
+        if (AZakladka == zkWykresy)
+            PageControl->setTabVisible(zWykresy, true);
+        PageControl->setCurrentIndex(AZakladka == zkWykresy ? zWykresy : zHistoria);
+    });
+    PanelWykresy = PanelWykresow->DockSiteWykresy();
+    uklad->addWidget(PanelWykresow, 1);
 }
 
 void TFormZasilacz::UtworzHistorie()
@@ -245,6 +273,7 @@ void TFormZasilacz::UtworzHistorie()
         uklad->addWidget(ToolBarHistoria);
     }
     uklad->addWidget(PanelHistorii, 1);
+    PanelWykresow->PodlaczHistorie(PanelHistorii->BtnHistInfo(), ToolBarHistoria);
 
     FPobieracz->Rozpoznaj = [this](quint16 ASlowo0) {
         FPodglad->RozpoznajZasilacz(ASlowo0);
@@ -338,6 +367,7 @@ void TFormZasilacz::ZmianaRodziny()
     FTabele->FWersjaPSHistPS = p.WersjaPS;
     FTabele->UstawTabeleLCD();
     FTabele->UstawTabelePS();
+    PanelWykresow->Dane().UstawWykresy();
 }
 
 void TFormZasilacz::ZmianaStatusu()
@@ -462,7 +492,9 @@ void TFormZasilacz::ZasilaczErrDane(TMbUrzadzenie *)
 
 void TFormZasilacz::ZasilaczErrException(TMbLacze *ALacze, const QString &AMessage)
 {
-    PokazInfo(OpisWyjatku(ALacze, AMessage), QString());
+    // A port the user may not open, or one without its device, comes with what to do about it.
+    const auto *com = dynamic_cast<const TMbLaczeCom *>(ALacze);
+    PokazInfo(OpisWyjatku(ALacze, AMessage), com ? PoradaPortu(com->Port()) : QString());
 }
 
 QString TFormZasilacz::OpisWyjatku(const TMbLacze *ALacze, const QString &AMessage)

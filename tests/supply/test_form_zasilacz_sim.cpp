@@ -389,6 +389,19 @@ TEST_F(SimOkno, EveryFamilysWindowToPng)
             }
     };
     zapisz("");
+    // the longest captions
+    for (int jezyk : {8, 13}) {
+        TJezyki::Instancja().UstawAktywny(jezyk);
+        QCoreApplication::processEvents();
+        for (size_t i : {size_t(0), size_t(5)}) {
+            w[i]->resize(TFormZasilacz::KRozmiarMinimalny);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(w[i]->grab().save(QStringLiteral("%1/okno/%2_maly_%3.png")
+                                              .arg(bin, QString::fromLatin1(okna[i].Nazwa),
+                                                   QString::fromLatin1(Jezyk(jezyk)->Kod))));
+        }
+    }
+    TJezyki::Instancja().UstawAktywny(jzPolski);
     // stale: the cable out
     Sim->Zerwij(0, 0);
     for (TFormZasilacz *o : w)
