@@ -30,6 +30,7 @@ class TMbLacze;
 class TMbMaster;
 class TMbUrzadzenie;
 class TPanelHistorii;
+class TPanelWykresow;
 class TSchematPodgladu;
 class TTabeleHistorii;
 class TUrzadzenieMb;
@@ -80,7 +81,9 @@ public:
     TSchematPodgladu *PanelPodklad = nullptr;
     QToolBar *ToolBarWykresy = nullptr;
     QToolButton *BtnPodgladWykresy = nullptr;
-    // Where the charts go: an empty dock host below the charts toolbar.
+    // The Wykresy tab's charts, buttons and file actions (ActWczytaj, ActZapisz of both tabs).
+    TPanelWykresow *PanelWykresow = nullptr;
+    // Their dock site.
     QMainWindow *PanelWykresy = nullptr;
     QToolBar *ToolBarHistoria = nullptr;
     QToolButton *BtnPodgladHistoria = nullptr;
