@@ -48,8 +48,9 @@ const int OkresTimeraGlownego = 1000;
 // The demo's serial line: a port number past the fixed device rule, so it never hides a real port.
 const quint8 KPortDemo = 199;   // COM200
 
-// A maximised or minimised supply window is saved with the place it returns to: the last
-// geometry it had in the normal state.
+// A minimised or maximised supply window is saved with the place it returns to: the last
+// geometry it had in the normal state. (Restoring it to ask would maximise another window in
+// its place, as the workspace keeps one window maximised once one is.)
 class TPamiecPolozenia : public QObject
 {
 public:
@@ -68,6 +69,8 @@ public:
 protected:
     bool eventFilter(QObject *AObiekt, QEvent *AEvent) override
     {
+        // The state changes before the geometry does, so a minimised or maximised geometry
+        // never gets here.
         if (AObiekt == FOkno && (AEvent->type() == QEvent::Move || AEvent->type() == QEvent::Resize)
             && !(FOkno->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
             FNormalne = FOkno->geometry();
@@ -109,6 +112,8 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     PanelPodDrzewo->setPalette(p);
     PanelPodDrzewo->setAutoFillBackground(true);
+    // The splitter may make it as narrow as the user likes (a click restores it).
+    PanelPodDrzewo->setMinimumWidth(1);
     auto *ukladPanelu = new QVBoxLayout(PanelPodDrzewo);
     ukladPanelu->setContentsMargins(2, 2, 2, 2);
     ukladPanelu->setSpacing(0);
@@ -299,8 +304,11 @@ void TFormProgramMM::UruchomDemo()
     if (folder.isEmpty() || !QDir().mkpath(folder))
         folder = QDir::tempPath();
     const QString plik = QDir(folder).filePath(QStringLiteral("demo.vtl"));
-    const Ustawienia::TWynikZapisu zapis = Ustawienia::ZapiszDemo(plik, demo, StronaKodowa());
+    // Its names are Polish: written and read in the Central European page whatever the locale.
+    FStronaDemo = TStronaKodowa::cp1250;
+    const Ustawienia::TWynikZapisu zapis = Ustawienia::ZapiszDemo(plik, demo, *FStronaDemo);
     if (!zapis.Ok) {
+        FStronaDemo.reset();
         KomunikatBledu(zapis.Blad);
         return;
     }
@@ -308,9 +316,11 @@ void TFormProgramMM::UruchomDemo()
     try {
         WczytajUstawienia(plik);
     } catch (const std::exception &e) {
+        FStronaDemo.reset();
         KomunikatBledu(QString::fromUtf8(e.what()));
         return;
     }
+    FStronaDemo.reset();
     // A newcomer sees the fleet live at once.
     for (TZasilaczOkno *z : std::as_const(ListaZasilaczy))
         if (auto *okno = dynamic_cast<TFormZasilacz *>(z))
@@ -344,6 +354,8 @@ void TFormProgramMM::WczytajOstatnieUstawienia()
 
 TStronaKodowa TFormProgramMM::StronaKodowa() const
 {
+    if (FStronaDemo)
+        return *FStronaDemo;
     QSettings ini(FPlikIni, QSettings::IniFormat);
     return WybierzStroneKodowa(ini.value(QStringLiteral("Program/StronaKodowa")).toString());
 }
@@ -450,12 +462,12 @@ bool TFormProgramMM::ZapiszUstawienia(const QString &APlik, QString *ABlad)
             z.Parity = com->Parity();
             z.BaudRate = com->BaudRate();
         }
+        const Qt::WindowStates stan = pod ? pod->windowState() : okno->windowState();
         const QRect g = pod ? TPamiecPolozenia::Normalne(pod) : okno->geometry();
         z.Left = g.left();
         z.Top = g.top();
         z.Width = g.width();
         z.Height = g.height();
-        const Qt::WindowStates stan = pod ? pod->windowState() : okno->windowState();
         z.Stan = stan & Qt::WindowMinimized   ? Ustawienia::soMinimalny
                  : stan & Qt::WindowMaximized ? Ustawienia::soMaksymalny
                                               : Ustawienia::soNormalny;

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -156,5 +157,6 @@ private:
     TMbMaster *FMaster = nullptr;
     // The embedded simulator of --demo.
     std::unique_ptr<TSymulator> FSymulator;
+    std::optional<TStronaKodowa> FStronaDemo;
     bool FPokazany = false;
 };
