@@ -123,7 +123,12 @@ void TOknoModbusInfo::Odswiez()
     PrBarPostep->setValue(Pasek());
     BtnPrzerwij->setEnabled(AnulujWlaczone());
 
-    // Longer texts of other languages widen the window rather than being cut.
+    // Longer texts of other languages widen the window rather than being cut. The layouts keep
+    // the old texts' sizes until a later event: drop them now.
+    for (QLayout *l : Panel1->findChildren<QLayout *>())
+        l->invalidate();
+    Panel1->updateGeometry();
+    layout()->invalidate();
     setFixedSize(QSize(KSzerokosc, KWysokosc).expandedTo(sizeHint()));
 
     if (ZegarZamkniecia() && !TmrClose->isActive())
