@@ -6,6 +6,7 @@
 #include "DlgModbusKonfig.h"
 #include "Jezyki.h"
 #include "MbLaczeCom.h"
+#include "MbLaczeTcp.h"
 #include "MbMaster.h"
 #include "ModbusInfo.h"
 #include "PodgladZasilacza.h"
@@ -228,6 +229,9 @@ TEST_F(FormZasilacz, ErrorEventsShowTheStatusWindowOverTheSupplyWindow)
     TMbLaczeCom *com = M.UtworzLacze(4, 0, 9600, 200, nullptr);
     okno->ZasilaczErrException(com, QStringLiteral("Port COM5 jest niedostępny"));
     EXPECT_EQ(info->Opis(), QStringLiteral("Brak połączenia z portem COM5"));
+    TMbLaczeTcp *tcp = M.UtworzLacze(QStringLiteral("192.0.2.1"), 2101, 2023, 200, nullptr);
+    okno->ZasilaczErrException(tcp, QStringLiteral("Socket Error # 10061\r\nConnection refused."));
+    EXPECT_EQ(info->Opis(), QStringLiteral("Odmowa połączenia do sieci."));
     EXPECT_TRUE(info->Porada().isEmpty());
 
     // "Anuluj" then the device giving up: the preview stops, FStart is kept
