@@ -384,6 +384,10 @@ TEST_F(SimOkno, EveryFamilysWindowToPng)
                 if (std::string(r.Nazwa) == "projekt" && !*APrzyrostek) {
                     o->PageControl->setCurrentIndex(2);
                     EXPECT_TRUE(o->grab().save(nazwa + QStringLiteral("_historia.png")));
+                    if (o->PageControl->isTabVisible(1)) {
+                        o->PageControl->setCurrentIndex(1);
+                        EXPECT_TRUE(o->grab().save(nazwa + QStringLiteral("_wykresy.png")));
+                    }
                     o->PageControl->setCurrentIndex(0);
                 }
             }
