@@ -62,11 +62,17 @@ QByteArray BajtyRejestracji(const TZbiorRejestracji &AZbior)
 TWynikPliku ZapiszRejestracje(const QString &APlik, const TZbiorRejestracji &AZbior)
 {
     // Written beside the target and renamed into place: a failed save leaves the old file.
+    // Unbuffered: a buffered flush that runs into a full disk or a file-size limit after part
+    // of the data went out reports no error, and the cut file would replace the old one.
     QSaveFile F(APlik);
-    if (!F.open(QIODevice::WriteOnly))
+    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Blad(TBladPliku::Otwarcie, APlik);
     const QByteArray B = BajtyRejestracji(AZbior);
-    if (F.write(B) != B.size() || !F.commit())
+    if (F.write(B) != B.size() || F.size() != B.size()) {
+        F.cancelWriting();
+        return Blad(TBladPliku::Zapis, APlik);
+    }
+    if (!F.commit())
         return Blad(TBladPliku::Zapis, APlik);
     return {};
 }
