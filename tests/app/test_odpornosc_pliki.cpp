@@ -133,7 +133,8 @@ TEST_P(ZapisZUsterka, LeavesThePreviousFileByteIdenticalAndSaysWhy)
 {
     const TFormat &f = *GetParam().Format;
     TMaleDysk dysk;
-    if (!dysk.Zamontuj(64))
+    // The write error needs no disk of its own; the other two do.
+    if (!dysk.Zamontuj(64) && GetParam().Usterka != TUsterka::BladZapisu)
         GTEST_SKIP() << "mounting a tmpfs needs root";
     const QString plik = dysk.Sciezka() + QStringLiteral("/obiekt") + f.Rozszerzenie;
     ASSERT_EQ(f.Zapis(plik, 3), QString());
