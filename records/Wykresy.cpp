@@ -1,5 +1,6 @@
 #include "Wykresy.h"
 
+#include "Pobieranie.h"
 #include "Rodzina.h"
 #include "TabeleHistorii.h"
 #include "Wartosci.h"
@@ -146,6 +147,23 @@ TDaneWykresow::TDaneWykresow(TTabeleHistorii *ATabele, QObject *AParent) : QObje
         W.Os = KWykresy[i].Os;
     }
     Tytuly();
+}
+
+void TDaneWykresow::PodlaczPobieranie(TPobieracz *P)
+{
+    P->DodajWykres = [this](const TRej &ARej, qint32 AKorekta, quint16 APrad, quint16) {
+        if (FTabele->FTypWykres == Rodzina::GARNET)
+            DodajWykresGARNET(ARej, AKorekta);
+        else
+            DodajWykresEMBER(ARej, AKorekta, APrad);
+    };
+    connect(P, &TPobieracz::UstawWykresy, this, &TDaneWykresow::UstawWykresy);
+    connect(P, &TPobieracz::WyczyscWykresy, this, [this] {
+        WyczyscSerie();
+        UstawCzasAutomatyczny(true);
+    });
+    connect(P, &TPobieracz::ZakresWykresow, this, &TDaneWykresow::UstawZakres);
+    connect(P, &TPobieracz::CzasOstatniWykresow, this, &TDaneWykresow::UstawCzasOstatni);
 }
 
 QVector<int> TDaneWykresow::SerieWykresu(int AWykres) const

@@ -14,6 +14,7 @@
 #include <array>
 #include <limits>
 
+class TPobieracz;
 class TTabeleHistorii;
 
 enum TWykres : int { wUdc, wIaux, wUac, wTbat, wRbat, wIloscWykresow };
@@ -112,6 +113,9 @@ public:
     explicit TDaneWykresow(TTabeleHistorii *ATabele, QObject *AParent = nullptr);
 
     TTabeleHistorii *Tabele() const { return FTabele; }
+    // Makes the registration download feed these charts: its record handler, set-up, clearing,
+    // ranges and the newest record time.
+    void PodlaczPobieranie(TPobieracz *APobieracz);
     const TSeriaWykresu &Seria(int AId) const { return FSerie[AId]; }
     const TWykresOpis &Wykres(int AWykres) const { return FWykresy[AWykres]; }
     // Series of one chart in Tag order.

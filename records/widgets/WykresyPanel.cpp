@@ -186,19 +186,7 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     });
 
     TPobieracz &P = *FPobieracz;
-    P.DodajWykres = [this](const TRej &ARej, qint32 AKorekta, quint16 APrad, quint16) {
-        if (FTabele->FTypWykres == Rodzina::GARNET)
-            FDane->DodajWykresGARNET(ARej, AKorekta);
-        else
-            FDane->DodajWykresEMBER(ARej, AKorekta, APrad);
-    };
-    connect(&P, &TPobieracz::UstawWykresy, FDane, &TDaneWykresow::UstawWykresy);
-    connect(&P, &TPobieracz::WyczyscWykresy, this, [this] {
-        FDane->WyczyscSerie();
-        FDane->UstawCzasAutomatyczny(true);
-    });
-    connect(&P, &TPobieracz::ZakresWykresow, FDane, &TDaneWykresow::UstawZakres);
-    connect(&P, &TPobieracz::CzasOstatniWykresow, FDane, &TDaneWykresow::UstawCzasOstatni);
+    FDane->PodlaczPobieranie(&P);
     connect(&P, &TPobieracz::LbWykresyPostep, FPostep, &QLabel::setText);
     connect(&P, &TPobieracz::PrzyciskiZmienione, this, &TPanelWykresow::Przyciski);
     connect(&P, &TPobieracz::DaneWykresow, this, [this] {

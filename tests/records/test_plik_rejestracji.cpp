@@ -32,12 +32,7 @@ struct TDaneOkna
     explicit TDaneOkna(TUrzadzeniePobierania *AUrz = nullptr)
         : Pobieracz(AUrz, &Tabele), Wykresy(&Tabele), Pliki(&Pobieracz, &Tabele, &Wykresy)
     {
-        Pobieracz.DodajWykres = [this](const TRej &R, qint32 K, quint16 Prad, quint16) {
-            if (Tabele.FTypWykres == Rodzina::GARNET)
-                Wykresy.DodajWykresGARNET(R, K);
-            else
-                Wykresy.DodajWykresEMBER(R, K, Prad);
-        };
+        Wykresy.PodlaczPobieranie(&Pobieracz);
     }
 };
 
