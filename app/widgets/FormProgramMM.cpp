@@ -54,16 +54,17 @@ const quint8 KPortDemo = 199;   // COM200
 class TPamiecPolozenia : public QObject
 {
 public:
-    explicit TPamiecPolozenia(QMdiSubWindow *AOkno) : QObject(AOkno), FOkno(AOkno), FNormalne(AOkno->geometry())
+    explicit TPamiecPolozenia(QMdiSubWindow *AOkno) : QObject(AOkno), FOkno(AOkno)
     {
+        AOkno->setProperty(KWlasnosc, AOkno->geometry());
         AOkno->installEventFilter(this);
     }
     static QRect Normalne(QMdiSubWindow *AOkno)
     {
-        if (!(AOkno->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        const QVariant g = AOkno->property(KWlasnosc);
+        if (!(AOkno->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) || !g.isValid())
             return AOkno->geometry();
-        const auto *p = AOkno->findChild<TPamiecPolozenia *>(QString(), Qt::FindDirectChildrenOnly);
-        return p ? p->FNormalne : AOkno->geometry();
+        return g.toRect();
     }
 
 protected:
@@ -73,13 +74,13 @@ protected:
         // never gets here.
         if (AObiekt == FOkno && (AEvent->type() == QEvent::Move || AEvent->type() == QEvent::Resize)
             && !(FOkno->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-            FNormalne = FOkno->geometry();
+            FOkno->setProperty(KWlasnosc, FOkno->geometry());
         return false;
     }
 
 private:
+    static constexpr const char *KWlasnosc = "vantrelGeometriaNormalna";
     QMdiSubWindow *FOkno;
-    QRect FNormalne;
 };
 
 QMdiSubWindow *PodOkno(TZasilaczOkno *AOkno)

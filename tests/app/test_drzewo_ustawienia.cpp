@@ -1,0 +1,530 @@
+// The workspace in the main window with real supply windows against the simulated fleet: new
+// supplies through the connection dialog, the settings file saved and loaded through the menu
+// (and at the next start), window placement, arrangement, the splitter and the demo workspace.
+#include "FormZasilacz.h"
+
+#include "../ui_common/helpers/OknoModalne.h"
+#include "DlgModbusKonfig.h"
+#include "DrzewoSplitter.h"
+#include "DrzewoZasilaczy.h"
+#include "FormProgramMM.h"
+#include "Jezyki.h"
+#include "MbLaczeCom.h"
+#include "MbLaczeTcp.h"
+#include "MbMaster.h"
+#include "PlikUstawien.h"
+#include "PodgladZasilacza.h"
+#include "PortySzeregowe.h"
+#include "Symulator.h"
+#include "Zasilacz.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+void PrintTo(const QString &AS, std::ostream *AOs)
+{
+    *AOs << '"' << AS.toStdString() << '"';
+}
+
+namespace {
+
+class TOkno : public TFormProgramMM
+{
+public:
+    using TFormProgramMM::TFormProgramMM;
+    QString Plik;          // what the file dialogs "choose"
+    int Dialogi = 0;
+
+protected:
+    QLocale::Language JezykSystemu() const override { return QLocale::Polish; }
+    void MigajPaskiem(bool) override {}
+    QString WybierzPlikUstawien(bool) override
+    {
+        ++Dialogi;
+        return Plik;
+    }
+};
+
+bool Czekaj(const std::function<bool()> &AWarunek, int AMs = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!AWarunek()) {
+        if (t.elapsed() > AMs)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+QMdiSubWindow *Pod(TFormZasilacz *AOkno)
+{
+    return qobject_cast<QMdiSubWindow *>(AOkno->parentWidget());
+}
+
+struct DrzewoUstawieniaTest : ::testing::Test
+{
+    QTemporaryDir Katalog;
+    std::unique_ptr<TSymulator> Sym;
+    quint16 PortA = 0;
+    QStringList Komunikaty;
+
+    void SetUp() override
+    {
+        // No test here may open a real serial device.
+        TPortySzeregowe::Instancja().SetRegulaDomyslna(false);
+        Sym = std::make_unique<TSymulator>(TSymKonfig::Demo());
+        PortA = Sym->StartTcp(0, 0);
+        ASSERT_NE(PortA, 0);
+    }
+    void TearDown() override
+    {
+        TJezyki::Instancja().UstawAktywny(jzPolski);
+        Sym.reset();
+        TPortySzeregowe::Instancja().SetRegulaDomyslna(true);
+    }
+    QString Ini(const QString &ANazwa = QStringLiteral("a")) const
+    {
+        QDir(Katalog.path()).mkpath(ANazwa);
+        return Katalog.filePath(ANazwa + QStringLiteral("/Vantrel.ini"));
+    }
+    QString Vtl(const QString &ANazwa) const { return Katalog.filePath(ANazwa); }
+
+    static TFormZasilacz *Zasilacz(TOkno &AOkno, int AIndeks)
+    {
+        return dynamic_cast<TFormZasilacz *>(AOkno.ListaZasilaczy.value(AIndeks));
+    }
+    static QList<TFormZasilacz *> Okna(TOkno &AOkno)
+    {
+        QList<TFormZasilacz *> w;
+        for (TZasilaczOkno *z : AOkno.ListaZasilaczy)
+            if (auto *f = dynamic_cast<TFormZasilacz *>(z))
+                w << f;
+        return w;
+    }
+    static QString Opis(const TDrzewoZasilaczy *ADrzewo)
+    {
+        QStringList czesci;
+        for (int i = 0; i < ADrzewo->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *w = ADrzewo->topLevelItem(i);
+            if (!TDrzewoZasilaczy::JestGrupa(w)) {
+                czesci << w->text(0);
+                continue;
+            }
+            QStringList d;
+            for (int c = 0; c < w->childCount(); ++c)
+                d << w->child(c)->text(0);
+            czesci << w->text(0) + (w->isExpanded() ? QString() : QStringLiteral("-")) + u'[' + d.join(u',') + u']';
+        }
+        return czesci.join(u' ');
+    }
+    void OdpowiedzNaKomunikat()
+    {
+        PrzyOknieModalnym([this](QWidget *AOkno) {
+            auto *box = qobject_cast<QMessageBox *>(AOkno);
+            Komunikaty << (box ? box->text() : QStringLiteral("?"));
+            AOkno->close();
+        });
+    }
+    // A workspace by hand: group "Hala" (GARNET, EMBER) and group "Pusta" with nothing in it,
+    // ungrouped EMBERa on the same converter and a serial supply on COM6.
+    void Zbuduj(TOkno &AOkno)
+    {
+        TMbMaster *m = AOkno.Master();
+        TMbLacze *tcp = m->UtworzLacze(QStringLiteral("127.0.0.1"), PortA, 2024, 300, nullptr);
+        tcp->SetPrzerwa(15);
+        tcp->SetPowtorz(2);
+        TMbLacze *com = m->UtworzLacze(5, 1, 9600, 400, nullptr);
+        TDrzewoZasilaczy *d = AOkno.Drzewo;
+        QTreeWidgetItem *hala = d->DodajGrupe(QStringLiteral("Hala"));
+        d->DodajZasilacz(AOkno.DodajZasilacz(QStringLiteral("GARNET"), 1, 1000, tcp), hala);
+        d->DodajZasilacz(AOkno.DodajZasilacz(QStringLiteral("EMBER"), 2, 500, tcp), hala);
+        d->DodajGrupe(QStringLiteral("Pusta"));
+        d->DodajZasilacz(AOkno.DodajZasilacz(QStringLiteral("EMBERa"), 3, 2000, tcp));
+        d->DodajZasilacz(AOkno.DodajZasilacz(QStringLiteral("Szafa RS-485"), 7, 1000, com));
+        hala->setExpanded(true);
+    }
+};
+
+} // namespace
+
+TEST_F(DrzewoUstawieniaTest, SavedWorkspaceComesBackAtTheNextStart)
+{
+    const QString plik = Vtl(QStringLiteral("hala.vtl"));
+    QSize ramka;
+    {
+        TOkno okno(Ini());
+        okno.show();
+        QTest::qWait(10);
+        okno.move(30, 40);
+        okno.resize(700, 500);
+        okno.Splitter->setSizes({180, 515});
+        Zbuduj(okno);
+        Pod(Zasilacz(okno, 0))->setGeometry(10, 20, 400, 370);
+        Pod(Zasilacz(okno, 1))->setGeometry(50, 60, 420, 380);
+        Pod(Zasilacz(okno, 1))->showMinimized();
+        Pod(Zasilacz(okno, 3))->setGeometry(5, 6, 450, 390);
+        Pod(Zasilacz(okno, 3))->showMaximized();
+        QCoreApplication::processEvents();
+        ramka = okno.frameGeometry().size();
+        okno.Plik = plik;
+        okno.MiZasilaczZapiszClick();
+        // Saving leaves the windows as they were.
+        EXPECT_TRUE(Pod(Zasilacz(okno, 1))->isMinimized());
+        EXPECT_TRUE(Pod(Zasilacz(okno, 3))->isMaximized());
+        EXPECT_EQ(okno.NazwaPlikuUstawien, plik);
+        QSettings ini(okno.PlikIni(), QSettings::IniFormat);
+        EXPECT_EQ(ini.value(QStringLiteral("Program/NazwaPlikuUstawien")).toString(), plik);
+        okno.close();
+    }
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), 5 * 227);   // header and four supplies; the empty group is not written
+    f.close();
+    // A minimised or maximised window is saved with the place it returns to.
+    const Ustawienia::TWczytaneUstawienia zapisane = Ustawienia::WczytajUstawienia(plik, TStronaKodowa::cp1250);
+    ASSERT_EQ(zapisane.Zasilacze.size(), 4);
+    const auto miejsce = [&](int AI) {
+        const Ustawienia::TZasilaczUstawien &z = zapisane.Zasilacze[AI];
+        return QStringLiteral("%1,%2 %3x%4 %5").arg(z.Left).arg(z.Top).arg(z.Width).arg(z.Height).arg(z.Stan);
+    };
+    EXPECT_EQ(miejsce(0), QStringLiteral("10,20 400x370 0"));
+    EXPECT_EQ(miejsce(1), QStringLiteral("50,60 420x380 1"));
+    EXPECT_EQ(miejsce(3), QStringLiteral("5,6 450x390 2"));
+    EXPECT_TRUE(zapisane.Zasilacze[0].GrupaRozwinieta);
+    EXPECT_EQ(zapisane.Zasilacze[1].Grupa, QStringLiteral("Hala"));
+
+    TOkno okno(Ini());
+    okno.show();
+    ASSERT_TRUE(Czekaj([&] { return Okna(okno).size() == 4; }));
+    QTest::qWait(20);
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("Hala[GARNET,EMBER] EMBERa Szafa RS-485"));
+    EXPECT_EQ(okno.pos(), QPoint(30, 40));
+    EXPECT_EQ(okno.frameGeometry().size(), ramka);
+    EXPECT_EQ(okno.Splitter->sizes().value(0), 180);
+
+    const struct { const char *Nazwa; int Adres, Okres; } oczekiwane[] = {
+        {"GARNET", 1, 1000}, {"EMBER", 2, 500}, {"EMBERa", 3, 2000}, {"Szafa RS-485", 7, 1000}};
+    const QList<TFormZasilacz *> okna = Okna(okno);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(okna[i]->windowTitle(), QString::fromUtf8(oczekiwane[i].Nazwa));
+        EXPECT_EQ(okna[i]->Urzadzenie()->Adres(), oczekiwane[i].Adres);
+        EXPECT_EQ(okna[i]->Urzadzenie()->PodgladOkres(), quint32(oczekiwane[i].Okres));
+    }
+    // Three supplies on one converter share one link, with its settings.
+    auto *tcp = dynamic_cast<TMbLaczeTcp *>(okna[0]->Urzadzenie()->Lacze());
+    ASSERT_NE(tcp, nullptr);
+    EXPECT_EQ(okna[1]->Urzadzenie()->Lacze(), tcp);
+    EXPECT_EQ(okna[2]->Urzadzenie()->Lacze(), tcp);
+    EXPECT_EQ(tcp->TcpAdres(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(tcp->TcpPortKom(), PortA);
+    EXPECT_EQ(tcp->TcpPortDiag(), 2024);
+    EXPECT_EQ(tcp->TimeOut(), 300u);
+    EXPECT_EQ(tcp->Przerwa(), 15u);
+    EXPECT_EQ(tcp->Powtorz(), 2);
+    auto *com = dynamic_cast<TMbLaczeCom *>(okna[3]->Urzadzenie()->Lacze());
+    ASSERT_NE(com, nullptr);
+    EXPECT_EQ(com->Port(), 5);
+    EXPECT_EQ(com->Parity(), 1);
+    EXPECT_EQ(com->BaudRate(), 9600u);
+    EXPECT_EQ(com->TimeOut(), 400u);
+    // Placement in the workspace area, states included.
+    EXPECT_EQ(Pod(okna[0])->geometry(), QRect(10, 20, 400, 370));
+    EXPECT_TRUE(Pod(okna[1])->isMinimized());
+    EXPECT_TRUE(Pod(okna[3])->isMaximized());
+    Pod(okna[3])->showNormal();
+    EXPECT_EQ(Pod(okna[3])->geometry(), QRect(5, 6, 450, 390));
+    Pod(okna[1])->showNormal();
+    EXPECT_EQ(Pod(okna[1])->geometry(), QRect(50, 60, 420, 380));
+    // The downloads label their records with the group.
+    EXPECT_EQ(okna[1]->NazwaGrupy(), QStringLiteral("Hala"));
+    EXPECT_EQ(okna[2]->NazwaGrupy(), QString());
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, LoadingThroughTheMenuReplacesTheWorkspaceAndReusesLinks)
+{
+    const QString plik = Vtl(QStringLiteral("dwa.vtl"));
+    TOkno okno(Ini());
+    okno.show();
+    Zbuduj(okno);
+    okno.Plik = plik;
+    okno.MiZasilaczZapiszClick();
+    TMbLacze *tcp = Zasilacz(okno, 0)->Urzadzenie()->Lacze();
+    // Rename in the workspace, then load the file again: the workspace is as saved.
+    Zasilacz(okno, 0)->setWindowTitle(QStringLiteral("zmieniony"));
+    okno.AktualizujDrzewo(Zasilacz(okno, 0));
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("Hala[zmieniony,EMBER] Pusta-[] EMBERa Szafa RS-485"));
+    okno.MiZasilaczWczytajClick();
+    EXPECT_EQ(okno.Dialogi, 2);
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("Hala[GARNET,EMBER] EMBERa Szafa RS-485"));
+    EXPECT_EQ(okno.ListaZasilaczy.size(), 4);
+    EXPECT_EQ(Okna(okno).size(), 4);
+    EXPECT_EQ(Zasilacz(okno, 0)->Urzadzenie()->Lacze(), tcp);
+    // The old windows are gone once the event has been handled.
+    ASSERT_TRUE(Czekaj([&] { return okno.ObszarOkien->subWindowList().size() == 4; }));
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, DamagedFileWarnsAndKeepsWhatCameBefore)
+{
+    const QString plik = Vtl(QStringLiteral("uszkodzony.vtl"));
+    {
+        TOkno okno(Ini(QStringLiteral("zapis")));
+        okno.show();
+        Zbuduj(okno);
+        ASSERT_TRUE(okno.ZapiszUstawienia(plik));
+        okno.close();
+    }
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray dane = f.readAll();
+    dane[3 * 227 + 5] = char(dane[3 * 227 + 5] ^ 0x20);   // a name byte of the third supply
+    f.seek(0);
+    f.write(dane);
+    f.close();
+
+    // Through the menu.
+    TOkno okno(Ini());
+    okno.show();
+    okno.Plik = plik;
+    OdpowiedzNaKomunikat();
+    okno.MiZasilaczWczytajClick();
+    EXPECT_EQ(Komunikaty, QStringList{QStringLiteral("Plik ustawień jest uszkodzony!")});
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("Hala[GARNET,EMBER]"));
+    okno.close();
+
+    // At the start the warning is shown as well.
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Program/JezykAktywny"), 2);
+    }
+    TOkno drugie(Ini());
+    OdpowiedzNaKomunikat();
+    drugie.show();
+    ASSERT_TRUE(Czekaj([&] { return Komunikaty.size() == 2; }));
+    EXPECT_EQ(Komunikaty[1], QStringLiteral("Settings file damaged!"));
+    EXPECT_EQ(Okna(drugie).size(), 2);
+    drugie.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, FilesThatCannotBeOpened)
+{
+    // At the start: silent, an empty workspace.
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Program/NazwaPlikuUstawien"), Vtl(QStringLiteral("brak.vtl")));
+    }
+    TOkno okno(Ini());
+    okno.show();
+    QTest::qWait(30);
+    EXPECT_EQ(okno.Drzewo->topLevelItemCount(), 0);
+    EXPECT_TRUE(Komunikaty.isEmpty());
+    // Through the menu: an error box with the system's text; the name is remembered all the same.
+    okno.Plik = Vtl(QStringLiteral("brak.vtl"));
+    OdpowiedzNaKomunikat();
+    okno.MiZasilaczWczytajClick();
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_FALSE(Komunikaty[0].isEmpty());
+    // Saving into a folder that does not exist.
+    okno.Plik = Vtl(QStringLiteral("nie/ma/tu.vtl"));
+    OdpowiedzNaKomunikat();
+    okno.MiZasilaczZapiszClick();
+    ASSERT_EQ(Komunikaty.size(), 2);
+    EXPECT_EQ(okno.NazwaPlikuUstawien, okno.Plik);
+    // Cancelled dialogs change nothing.
+    okno.Plik.clear();
+    okno.MiZasilaczZapiszClick();
+    okno.MiZasilaczWczytajClick();
+    EXPECT_EQ(okno.NazwaPlikuUstawien, Vtl(QStringLiteral("nie/ma/tu.vtl")));
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, NewSupplyThroughTheConnectionDialog)
+{
+    TOkno okno(Ini());
+    okno.show();
+    QTreeWidgetItem *g = okno.Drzewo->DodajGrupe(QStringLiteral("Rozdzielnia"));
+    const auto wypelnij = [this](const QString &ANazwa, int AAdres) {
+        PrzyOknieModalnym([this, ANazwa, AAdres](QWidget *AOkno) {
+            auto *d = qobject_cast<TDlgModbusKonfig *>(AOkno);
+            if (!d) {
+                AOkno->close();
+                return;
+            }
+            d->EdNazwa->setText(ANazwa);
+            d->EdAdres->setValue(AAdres);
+            d->CmbTyp->setCurrentIndex(tlMbRtuTcp);
+            d->CmbTypClick();
+            d->EdTcpAdres->setText(QStringLiteral("127.0.0.1"));
+            d->EdTcpPortKom->setValue(PortA);
+            d->BtnOK->click();
+            if (d->isVisible())
+                d->reject();
+        });
+    };
+    // From the main menu: always the top level.
+    okno.Drzewo->setCurrentItem(g);
+    wypelnij(QStringLiteral("Pierwszy"), 1);
+    okno.MiZasilaczNowyClick();
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("Rozdzielnia-[] Pierwszy"));
+    // From the context menu over the group: into it.
+    okno.Drzewo->PmDrzewoPopup(okno.Drzewo->visualItemRect(g).center());
+    wypelnij(QStringLiteral("Drugi"), 2);
+    okno.Drzewo->PmNowyZasilacz->trigger();
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("Rozdzielnia-[Drugi] Pierwszy"));
+    ASSERT_EQ(Okna(okno).size(), 2);
+    TFormZasilacz *drugi = Zasilacz(okno, 1);
+    EXPECT_EQ(drugi->Urzadzenie()->Adres(), 2);
+    EXPECT_EQ(drugi->Urzadzenie()->Lacze(), Zasilacz(okno, 0)->Urzadzenie()->Lacze());
+    EXPECT_EQ(drugi->NazwaGrupy(), QStringLiteral("Rozdzielnia"));
+    // The dialog keeps its last values; Cancel creates nothing.
+    EXPECT_EQ(okno.DlgModbusKonfig->NazwaUrzadzenia, QStringLiteral("Drugi"));
+    PrzyOknieModalnym([](QWidget *AOkno) { AOkno->close(); });
+    okno.MiZasilaczNowyClick();
+    EXPECT_EQ(Okna(okno).size(), 2);
+
+    // The device answers through the link the dialog made.
+    drugi->ActPodgladExecute();
+    EXPECT_TRUE(Czekaj([&] { return drugi->Podglad().Aktualne() && drugi->Podglad().Cykl() > 0; }));
+
+    // Closing a window removes its node and empties its slot; a new supply takes that slot.
+    Pod(Zasilacz(okno, 0))->close();
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("Rozdzielnia-[Drugi]"));
+    EXPECT_EQ(okno.ListaZasilaczy.value(0), nullptr);
+    wypelnij(QStringLiteral("Trzeci"), 3);
+    okno.MiZasilaczNowyClick();
+    EXPECT_EQ(Zasilacz(okno, 0)->windowTitle(), QStringLiteral("Trzeci"));
+    // Deleting the group takes its supplies with it.
+    okno.Drzewo->PmDrzewoPopup(okno.Drzewo->visualItemRect(g).center());
+    okno.Drzewo->PmUsun->trigger();
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("Trzeci"));
+    EXPECT_EQ(okno.ListaZasilaczy.value(1), nullptr);
+    ASSERT_TRUE(Czekaj([&] { return okno.ObszarOkien->subWindowList().size() == 1; }));
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, ArrangingTheWindows)
+{
+    TOkno okno(Ini());
+    okno.show();
+    okno.resize(1000, 700);
+    TMbLacze *tcp = okno.Master()->UtworzLacze(QStringLiteral("127.0.0.1"), PortA, 2023, 300, nullptr);
+    QList<QMdiSubWindow *> pod;
+    for (int i = 0; i < 3; ++i)
+        pod << Pod(okno.DodajZasilacz(QStringLiteral("Z%1").arg(i), quint8(i + 1), 1000, tcp));
+    QCoreApplication::processEvents();
+    const QSize obszar = okno.ObszarOkien->viewport()->size();
+    const int W = obszar.width(), H = obszar.height();
+
+    // Left edges 0, 10 and half the width: two columns, two rows; one window was maximised.
+    pod[0]->setGeometry(0, 0, 200, 150);
+    pod[1]->setGeometry(10, H / 2 + 5, 200, 150);
+    pod[2]->setGeometry(W / 2, 0, 200, 150);
+    pod[1]->showMaximized();
+    okno.MiOknaWyrownajClick();
+    const int w = W / 2, h = H / 2;
+    EXPECT_FALSE(pod[1]->isMaximized());
+    EXPECT_EQ(pod[0]->geometry(), QRect(0, 0, w, h));
+    EXPECT_EQ(pod[1]->geometry(), QRect(0, h, w, H - h - 4));
+    EXPECT_EQ(pod[2]->geometry(), QRect(w, 0, W - w - 4, h));
+
+    // A single window: one cell over the whole area less 4 pixels; empty slots are skipped.
+    pod[0]->close();
+    pod[1]->close();
+    ASSERT_TRUE(Czekaj([&] { return okno.ObszarOkien->subWindowList().size() == 1; }));
+    pod[2]->showMinimized();
+    okno.MiOknaWyrownajClick();
+    EXPECT_FALSE(pod[2]->isMinimized());
+    EXPECT_EQ(pod[2]->geometry(), QRect(0, 0, W - 4, H - 4));
+
+    // Tiling in the chosen direction.
+    QMdiSubWindow *drugie = Pod(okno.DodajZasilacz(QStringLiteral("Z9"), 9, 1000, tcp));
+    // The new window took the first empty slot, so it comes first.
+    okno.MiOknaPoziomoClick();
+    EXPECT_EQ(drugie->geometry(), QRect(0, 0, W, H / 2));
+    EXPECT_EQ(pod[2]->geometry(), QRect(0, H / 2, W, H - H / 2));
+    okno.MiOknaPionowoClick();
+    EXPECT_EQ(drugie->geometry(), QRect(0, 0, W / 2, H));
+    EXPECT_EQ(pod[2]->geometry(), QRect(W / 2, 0, W - W / 2, H));
+
+    // With every supply gone, "Wyrównaj" does nothing.
+    pod[2]->close();
+    drugie->close();
+    ASSERT_TRUE(Czekaj([&] { return okno.ObszarOkien->subWindowList().isEmpty(); }));
+    okno.MiOknaWyrownajClick();
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, ClickingTheSplitterCollapsesAndRestoresTheTreePanel)
+{
+    TOkno okno(Ini());
+    okno.show();
+    okno.Splitter->setSizes({150, 600});
+    QSplitterHandle *uchwyt = okno.Splitter->handle(1);
+    ASSERT_NE(qobject_cast<TUchwytSplittera *>(uchwyt), nullptr);
+    QTest::mouseClick(uchwyt, Qt::LeftButton, {}, uchwyt->rect().center());
+    EXPECT_EQ(okno.Splitter->sizes().value(0), 0);
+    EXPECT_EQ(okno.FSzerokoscListy, 150);
+    QTest::mouseClick(uchwyt, Qt::LeftButton, {}, uchwyt->rect().center());
+    EXPECT_EQ(okno.Splitter->sizes().value(0), 150);
+    // A panel narrower than 20 comes back at 100 when the remembered width is below 50.
+    okno.Splitter->setSizes({15, 735});
+    okno.FSzerokoscListy = 40;
+    okno.SplitterClick();
+    EXPECT_EQ(okno.Splitter->sizes().value(0), 100);
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, DemoWorkspaceShowsTheSimulatedFleetLive)
+{
+    TOkno okno(Ini());
+    okno.Demo = true;
+    okno.show();
+    ASSERT_TRUE(Czekaj([&] { return Okna(okno).size() >= 7; }));
+    const QString opis = Opis(okno.Drzewo);
+    EXPECT_TRUE(opis.startsWith(QStringLiteral("Rozdzielnia A[GARNET 27,6 V / 5 A,EMBER sterowanie wyjść,EMBERa "
+                                               "27,6 V / 5 A] Rozdzielnia B[")))
+        << opis.toStdString();
+    // The remembered workspace is left alone.
+    EXPECT_TRUE(okno.NazwaPlikuUstawien.isEmpty());
+    // Every window shows a fresh reading soon.
+    for (TFormZasilacz *z : Okna(okno))
+        EXPECT_TRUE(Czekaj([&] { return z->ActPodglad->isChecked() && z->Podglad().Aktualne() && z->Podglad().Cykl() > 0; }, 8000))
+            << z->windowTitle().toStdString();
+
+    // The picture of a populated workspace: the supply on battery in trouble, one with its
+    // preview off, the active window and a drop marker.
+    okno.resize(1100, 720);
+    TFormZasilacz *wylaczony = Okna(okno).value(3);
+    wylaczony->ActPodgladExecute();
+    EXPECT_TRUE(Czekaj([&] { return Okna(okno).value(6)->Status() & stAwaria; }));
+    okno.MiOknaWyrownajClick();
+    okno.ObszarOkien->setActiveSubWindow(Pod(Okna(okno).value(0)));
+    TDrzewoZasilaczy *d = okno.Drzewo;
+    d->setCurrentItem(d->topLevelItem(2));
+    d->DrzewoDragOver(d->visualItemRect(d->topLevelItem(1)).center());
+    QTest::qWait(300);
+    okno.grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/drzewo_demo.png"));
+    d->UsunZnacznik();
+    okno.close();
+}
