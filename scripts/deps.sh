@@ -10,6 +10,7 @@ PACKAGES=(
   libmodbus-dev socat
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream groff-base   # validators of the desktop files and man pages (ctest)
 )
 
 missing=()
