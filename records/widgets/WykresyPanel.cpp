@@ -420,7 +420,7 @@ void TPanelWykresow::Uklad()
         FBtnLista[w]->setVisible(O.PrzyciskWidoczny);
         FBrudny[w] = true;
     }
-    FOdswiezanie->start();
+    Odswiez();
 }
 
 void TPanelWykresow::PunktDodany(int ASeria, double ACzas, double AWartosc, bool APrzerwa, double AKluczPrzerwy)

@@ -8,6 +8,9 @@
 #include "Wykresy.h"
 #include "WykresySym.h"
 #include "WykresyPanel.h"
+#include "PlikRejestracji.h"
+#include "FormInfo.h"
+#include "../ui_common/helpers/OknoModalne.h"
 
 #include <qcustomplot.h>
 
@@ -16,7 +19,11 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -515,4 +522,98 @@ TEST(WykresyPanel, MouseMenusAndDocks)
     QCoreApplication::sendEvent(C, &Wstecz);
     QTest::mouseRelease(C, Qt::LeftButton, {}, A);
     EXPECT_TRUE(D.CzasAutomatyczny());
+}
+
+TEST(WykresyPanel, LoadedFileInfoBoxAndLanguage)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QTemporaryDir Dir;
+    TRejNaglowek N;
+    N.TypRej = krWykresyPP;
+    N.SekOstatni = KStart + 86400;
+    N.Prad = 300;
+    N.WersjaPS = 0x0117;
+    N.AdresRS = 5;
+    N.TcpPort = 2101;
+    TZbiorRejestracji Z;
+    Z.Komorki << ZbudujNaglowek(N);
+    for (int r = 0; r < 300; ++r)
+        Z.Komorki << Ember(KStart + 86400 - 300 * quint32(r) - (r > 150 ? 3600 : 0), 115, 35);
+    Z.Grupa = QStringLiteral("Hala");
+    Z.Zasilacz = QStringLiteral("Z7");
+    Z.AdresTcp = QStringLiteral("10.1.1.9");
+    const QString Plik = Dir.filePath(QStringLiteral("e.dat"));
+    ASSERT_TRUE(ZapiszRejestracje(Plik, Z).Ok());
+
+    TTabeleHistorii Tabele;
+    TPobieracz Pob(nullptr, &Tabele);
+    QWidget Okno;
+    auto *Panel = new TPanelWykresow(&Tabele, &Pob, &Okno);
+    auto *L = new QVBoxLayout(&Okno);
+    L->addWidget(Panel);
+    Okno.resize(844, 700);
+    Panel->OknoZasilacza = [&Okno] { return &Okno; };
+    Okno.show();
+    Pob.PageControlChange(zkWykresy);
+    EXPECT_FALSE(Panel->ActZapisz()->isEnabled());
+    TZakladka Pokazana = zkInna;
+    QObject::connect(Panel, &TPanelWykresow::PokazZakladke, [&](TZakladka t) { Pokazana = t; });
+    ASSERT_TRUE(Panel->WczytajPlik(Plik));
+    EXPECT_EQ(Pokazana, zkWykresy);
+    EXPECT_TRUE(Panel->ActZapisz()->isEnabled());
+    EXPECT_TRUE(Panel->BtnWykrInfo()->isEnabled());
+    EXPECT_EQ(Panel->LbWykresyPostep()->text(), QStringLiteral("100%"));
+    EXPECT_EQ(Panel->OpisWykresow(), QStringLiteral("EN54 27,6V/3A\rHala/Z7\rAdres: 5\r10.1.1.9:2101"));
+    // The hour missing in the middle breaks the lines once.
+    EXPECT_EQ(LiczNaN(Panel->Chart(wUac)->graph(0)), 1);
+    QCoreApplication::processEvents();
+    Okno.grab().save(Wyjscie(QStringLiteral("wykresy_plik.png")));
+
+    // The info box over the window's centre, captioned with the tab.
+    QString Tytul, Tekst;
+    QPoint Miejsce;
+    PrzyOknieModalnym([&](QWidget *W) {
+        Tytul = W->windowTitle();
+        Tekst = W->findChild<QLabel *>(QStringLiteral("LbTekst"))->text();
+        Miejsce = W->pos();
+        W->close();
+    });
+    Panel->BtnWykrInfo()->click();
+    EXPECT_EQ(Tytul, QStringLiteral("Wykresy"));
+    EXPECT_EQ(Tekst, QStringLiteral("EN54 27,6V/3A\nHala/Z7\nAdres: 5\n10.1.1.9:2101"));
+    EXPECT_EQ(Miejsce, Okno.mapToGlobal(Okno.rect().center()) - QPoint(132, 73));
+
+    // A damaged file: the error box, the rows so far stay.
+    QByteArray B = BajtyRejestracji(Z);
+    B[10 * RozmiarRej + 6] = char(B[10 * RozmiarRej + 6] ^ 1);
+    const QString Zly = Dir.filePath(QStringLiteral("zly.dat"));
+    {
+        QFile F(Zly);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(B);
+    }
+    QString Blad;
+    PrzyOknieModalnym([&](QWidget *W) {
+        if (auto *M = qobject_cast<QMessageBox *>(W))
+            Blad = M->text();
+        W->close();
+    });
+    EXPECT_FALSE(Panel->WczytajPlik(Zly));
+    EXPECT_EQ(Blad, QStringLiteral("Plik rejestracji jest uszkodzony!"));
+    EXPECT_EQ(Tabele.MtWykresy()->IloscWierszy(), 9);
+
+    // English: series titles, buttons and the info text's address label follow.
+    ASSERT_TRUE(Panel->WczytajPlik(Plik));
+    QTranslator En;
+    ASSERT_TRUE(En.load(QStringLiteral(":/i18n/wykresy_en.qm")));
+    QCoreApplication::installTranslator(&En);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Panel->Chart(wUdc)->graph(0)->name(), QStringLiteral("Uaux1 (AV)"));
+    EXPECT_EQ(Panel->PmLista(wUac)->actions().value(1)->text(), QStringLiteral("Uac (Min)"));
+    EXPECT_EQ(Panel->BtnPobierzWykresy()->text(), QStringLiteral("Download registration"));
+    EXPECT_TRUE(Panel->BtnWykrInfo()->toolTip().contains(QStringLiteral("Address: 5")));
+    QCoreApplication::processEvents();
+    Okno.grab().save(Wyjscie(QStringLiteral("wykresy_plik_en.png")));
+    QCoreApplication::removeTranslator(&En);
+    QLocale::setDefault(QLocale::c());
 }
