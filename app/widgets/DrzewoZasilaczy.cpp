@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QtMath>
 
 using namespace Drzewo;
 
@@ -38,7 +39,10 @@ int PoziomWezla(const QModelIndex &AIndex)
 
 QPixmap Rysuj(const std::function<void(QPainter &)> &ARysuj)
 {
-    QPixmap p(KIkona, KIkona);
+    // Drawn at the screen's pixel density, so that a scaled desktop gets sharp icons.
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap p(qCeil(KIkona * dpr), qCeil(KIkona * dpr));
+    p.setDevicePixelRatio(dpr);
     p.fill(Qt::transparent);
     QPainter g(&p);
     ARysuj(g);
