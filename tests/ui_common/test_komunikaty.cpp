@@ -242,7 +242,9 @@ TEST_F(KomunikatyTest, NonModalNoticeReturnsAtOnceAndItsOkClosesIt)
     EXPECT_EQ(pierwszy->windowTitle(), QStringLiteral("Zasilacz 2"));
 
     Przycisk(pierwszy, QMessageBox::Ok)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(pierwszy.isNull(), 5000);
+    for (int i = 0; i < 500 && !pierwszy.isNull(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(pierwszy.isNull());
     EXPECT_TRUE(zamykacz.isNull());
     // The other notice is untouched.
     ASSERT_EQ(okno.findChildren<TKomunikatOkna *>().size(), 1);
