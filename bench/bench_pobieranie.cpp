@@ -16,6 +16,10 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -152,5 +156,90 @@ void Argumenty(benchmark::internal::Benchmark *b)
     b->Args({static_cast<int>(TZbiorPobierania::Zdarzenia), 9600});
 }
 BENCHMARK(BM_Pobieranie)->Apply(Argumenty)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor of the peer: a plain blocking client on the same emulated line sends the same
+// six-record reads back to back. What it loses against the wire limit is the simulator's own
+// timing (its reply timer works in whole milliseconds), which the download's figure carries too.
+void BM_SurowyKlientPty(benchmark::State &AStan)
+{
+    const int baud = static_cast<int>(AStan.range(0));
+    const int n = Bench::Rozmiar(1024, 10);
+    TSymKonfig k;
+    QString blad;
+    if (!WczytajFlote(Flota(baud, false), &k, &blad)) {
+        AStan.SkipWithError(blad.toStdString().c_str());
+        return;
+    }
+    TSymulator sim(k);
+    if (!sim.Start(&blad)) {
+        AStan.SkipWithError(blad.toStdString().c_str());
+        return;
+    }
+    const int fd = ::open(sim.Miejsca().at(0).Pty.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    termios t{};
+    if (fd < 0 || tcgetattr(fd, &t) != 0) {
+        AStan.SkipWithError("cannot open the simulator's pty");
+        return;
+    }
+    cfmakeraw(&t);
+    tcsetattr(fd, TCSANOW, &t);
+    auto zapytanie = [](int AI) {
+        QByteArray r(6, '\0');
+        const auto idx = static_cast<quint16>(((AI * 3) % 3072) | 0x2000);
+        r[0] = 1;
+        r[1] = 0x41;
+        r[2] = static_cast<char>(idx >> 8);
+        r[3] = static_cast<char>(idx & 0xFF);
+        Modbus::ZapiszCrc(r);
+        return r;
+    };
+    // Reads whatever comes until AMs of silence; the first reply tells the length.
+    auto czytaj = [fd](int AOczekiwane, int AMs) {
+        char buf[512];
+        int jest = 0;
+        while (AOczekiwane <= 0 || jest < AOczekiwane) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, AMs) <= 0)
+                break;
+            const ssize_t m = ::read(fd, buf + jest, sizeof buf - static_cast<size_t>(jest));
+            if (m <= 0)
+                break;
+            jest += static_cast<int>(m);
+        }
+        return jest;
+    };
+    QByteArray r0 = zapytanie(0);
+    ::write(fd, r0.constData(), static_cast<size_t>(r0.size()));
+    const int dlugosc = czytaj(0, 300);
+    double s = 0, granica = 0;
+    for (auto _ : AStan) {
+        QElapsedTimer zegar;
+        zegar.start();
+        quint64 bajty = 0;
+        for (int i = 0; i < n; ++i) {
+            const QByteArray r = zapytanie(i);
+            if (::write(fd, r.constData(), static_cast<size_t>(r.size())) != r.size() || czytaj(dlugosc, 1000) != dlugosc) {
+                AStan.SkipWithError("raw client: a reply was missing");
+                break;
+            }
+            bajty += static_cast<quint64>(r.size() + dlugosc);
+        }
+        s = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
+        granica = static_cast<double>(bajty) * KBitow / baud;
+        AStan.SetIterationTime(s);
+    }
+    ::close(fd);
+    if (granica <= 0 || dlugosc <= 0)
+        return;
+    AStan.counters["over_wire"] = s / granica;
+    Bench::Raport(QStringLiteral("fig3.md"),
+                  QStringLiteral("| peer floor: raw client, same six-record reads | %1 | %2 | %3 | %4 | %5 | **%6** | %7 % | (floor) |")
+                      .arg(baud)
+                      .arg(6 * n)
+                      .arg(n)
+                      .arg(Bench::Liczba(s, 3), Bench::Liczba(granica, 3), Bench::Liczba(s / granica, 4),
+                           Bench::Liczba(100.0 * (s / granica - 1.0), 2)));
+}
+BENCHMARK(BM_SurowyKlientPty)->Arg(115200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
