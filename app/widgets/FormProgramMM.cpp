@@ -22,6 +22,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -395,16 +396,21 @@ void TFormProgramMM::WczytajUstawienia(const QString &APlik)
     for (const Ustawienia::TZasilaczUstawien &z : u.Zasilacze) {
         TFormZasilacz *okno = DodajZasilacz(z.Nazwa, z.Adres, z.PodgladOkres, nullptr);
         Ustawienia::PolaczZasilacz(*FMaster, okno->Urzadzenie(), z, onKoniec);
-        if (QMdiSubWindow *pod = PodOkno(okno)) {
+        if (QMdiSubWindow *pod = PodOkno(okno))
             if (z.Width > 0 && z.Height > 0)
                 pod->setGeometry(z.Left, z.Top, z.Width, z.Height);
-            if (z.Stan == Ustawienia::soMinimalny)
-                pod->showMinimized();
-            else if (z.Stan == Ustawienia::soMaksymalny)
-                pod->showMaximized();
-        }
         okna.append(okno);
     }
+    // The states once every window stands: the workspace maximises whichever window comes up
+    // while one is maximised, so that one goes last.
+    for (int i = 0; i < okna.size(); ++i)
+        if (u.Zasilacze[i].Stan == Ustawienia::soMinimalny)
+            if (QMdiSubWindow *pod = PodOkno(okna[i]))
+                pod->showMinimized();
+    for (int i = 0; i < okna.size(); ++i)
+        if (u.Zasilacze[i].Stan == Ustawienia::soMaksymalny)
+            if (QMdiSubWindow *pod = PodOkno(okna[i]))
+                pod->showMaximized();
     for (const Ustawienia::TWezelWczytany &w : Ustawienia::DrzewoZRekordow(u.Zasilacze)) {
         if (!w.Grupa) {
             Drzewo->DodajZasilacz(okna.value(w.Zasilacz));
@@ -498,6 +504,15 @@ bool TFormProgramMM::ZapiszUstawienia(const QString &APlik, QString *ABlad)
 
 void TFormProgramMM::closeEvent(QCloseEvent *AEvent)
 {
+    // A modal notice may be running inside a link thread's hand-over (a reply callback shows
+    // it): waiting for the threads beneath it would never end. End the notice, let its callback
+    // return, and close again from the main loop.
+    if (auto *modalny = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        modalny->done(QDialog::Rejected);
+        AEvent->ignore();
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
     // The workspace is not saved on exit; only the preferences are.
     TPreferencje pref;
     pref.NazwaPlikuUstawien = NazwaPlikuUstawien;
@@ -761,18 +776,22 @@ void TFormProgramMM::MiOknaPionowoClick()
 void TFormProgramMM::MiOknaWyrownajClick()
 {
     // The windows taken into account: the visible ones among the first 255 entries.
-    QVector<Rozmieszczenie::TPozycja> pozycje;
     QVector<QMdiSubWindow *> okna;
     for (int i = 0; i < ListaZasilaczy.size() && i < Rozmieszczenie::KMaksOkien; ++i) {
         QMdiSubWindow *pod = PodOkno(ListaZasilaczy[i]);
-        if (pod && pod->isHidden())
-            pod = nullptr;
-        // Placed from where a minimised or maximised window returns to.
-        if (pod && (pod->isMinimized() || pod->isMaximized()))
-            pod->showNormal();
-        okna.append(pod);
-        pozycje.append(pod ? Rozmieszczenie::TPozycja(pod->pos()) : std::nullopt);
+        okna.append(pod && !pod->isHidden() ? pod : nullptr);
     }
+    // Placed from where a minimised or maximised window returns to. The maximised one first:
+    // while it stays maximised, any window restored next to it would be maximised instead.
+    for (QMdiSubWindow *pod : std::as_const(okna))
+        if (pod && pod->isMaximized())
+            pod->showNormal();
+    for (QMdiSubWindow *pod : std::as_const(okna))
+        if (pod && pod->isMinimized())
+            pod->showNormal();
+    QVector<Rozmieszczenie::TPozycja> pozycje;
+    for (QMdiSubWindow *pod : std::as_const(okna))
+        pozycje.append(pod ? Rozmieszczenie::TPozycja(pod->pos()) : std::nullopt);
     const Rozmieszczenie::TWyrownanie w = Rozmieszczenie::Wyrownaj(ObszarOkien->viewport()->size(), pozycje);
     if (w.Kolumny == 0)
         return;

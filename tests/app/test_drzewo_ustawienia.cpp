@@ -182,15 +182,15 @@ TEST_F(DrzewoUstawieniaTest, SavedWorkspaceComesBackAtTheNextStart)
         Pod(Zasilacz(okno, 0))->setGeometry(10, 20, 400, 370);
         Pod(Zasilacz(okno, 1))->setGeometry(50, 60, 420, 380);
         Pod(Zasilacz(okno, 1))->showMinimized();
-        Pod(Zasilacz(okno, 3))->setGeometry(5, 6, 450, 390);
-        Pod(Zasilacz(okno, 3))->showMaximized();
+        Pod(Zasilacz(okno, 2))->setGeometry(5, 6, 450, 390);
+        Pod(Zasilacz(okno, 2))->showMaximized();
         QCoreApplication::processEvents();
         ramka = okno.frameGeometry().size();
         okno.Plik = plik;
         okno.MiZasilaczZapiszClick();
         // Saving leaves the windows as they were.
         EXPECT_TRUE(Pod(Zasilacz(okno, 1))->isMinimized());
-        EXPECT_TRUE(Pod(Zasilacz(okno, 3))->isMaximized());
+        EXPECT_TRUE(Pod(Zasilacz(okno, 2))->isMaximized());
         EXPECT_EQ(okno.NazwaPlikuUstawien, plik);
         QSettings ini(okno.PlikIni(), QSettings::IniFormat);
         EXPECT_EQ(ini.value(QStringLiteral("Program/NazwaPlikuUstawien")).toString(), plik);
@@ -209,7 +209,7 @@ TEST_F(DrzewoUstawieniaTest, SavedWorkspaceComesBackAtTheNextStart)
     };
     EXPECT_EQ(miejsce(0), QStringLiteral("10,20 400x370 0"));
     EXPECT_EQ(miejsce(1), QStringLiteral("50,60 420x380 1"));
-    EXPECT_EQ(miejsce(3), QStringLiteral("5,6 450x390 2"));
+    EXPECT_EQ(miejsce(2), QStringLiteral("5,6 450x390 2"));
     EXPECT_TRUE(zapisane.Zasilacze[0].GrupaRozwinieta);
     EXPECT_EQ(zapisane.Zasilacze[1].Grupa, QStringLiteral("Hala"));
 
@@ -250,9 +250,11 @@ TEST_F(DrzewoUstawieniaTest, SavedWorkspaceComesBackAtTheNextStart)
     // Placement in the workspace area, states included.
     EXPECT_EQ(Pod(okna[0])->geometry(), QRect(10, 20, 400, 370));
     EXPECT_TRUE(Pod(okna[1])->isMinimized());
-    EXPECT_TRUE(Pod(okna[3])->isMaximized());
-    Pod(okna[3])->showNormal();
-    EXPECT_EQ(Pod(okna[3])->geometry(), QRect(5, 6, 450, 390));
+    // The maximised window came before others in the file, and stays the one maximised.
+    EXPECT_TRUE(Pod(okna[2])->isMaximized());
+    EXPECT_FALSE(Pod(okna[3])->isMaximized());
+    Pod(okna[2])->showNormal();
+    EXPECT_EQ(Pod(okna[2])->geometry(), QRect(5, 6, 450, 390));
     Pod(okna[1])->showNormal();
     EXPECT_EQ(Pod(okna[1])->geometry(), QRect(50, 60, 420, 380));
     // The downloads label their records with the group.
@@ -448,6 +450,14 @@ TEST_F(DrzewoUstawieniaTest, ArrangingTheWindows)
     EXPECT_EQ(pod[1]->geometry(), QRect(0, h, w, H - h - 4));
     EXPECT_EQ(pod[2]->geometry(), QRect(w, 0, W - w - 4, h));
 
+    // A minimised window next to a maximised one: both end up normal in their cells.
+    pod[0]->showMinimized();
+    pod[2]->showMaximized();
+    okno.MiOknaWyrownajClick();
+    for (QMdiSubWindow *p : pod)
+        EXPECT_FALSE(p->isMinimized() || p->isMaximized());
+    EXPECT_EQ(pod[1]->geometry(), QRect(0, h, w, H - h - 4));
+
     // A single window: one cell over the whole area less 4 pixels; empty slots are skipped.
     pod[0]->close();
     pod[1]->close();
@@ -502,7 +512,7 @@ TEST_F(DrzewoUstawieniaTest, DemoWorkspaceShowsTheSimulatedFleetLive)
     okno.show();
     ASSERT_TRUE(Czekaj([&] { return Okna(okno).size() >= 7; }));
     const QString opis = Opis(okno.Drzewo);
-    EXPECT_TRUE(opis.startsWith(QStringLiteral("Rozdzielnia A[GARNET 27,6 V / 5 A,EMBER sterowanie wyjść,EMBERa "
+    EXPECT_TRUE(opis.startsWith(QStringLiteral("Rozdzielnia A[GARNET 27,6 V / 5 A,EMBER sterowany 27,6 V / 3 A,EMBERa "
                                                "27,6 V / 5 A] Rozdzielnia B[")))
         << opis.toStdString();
     // The remembered workspace is left alone.
