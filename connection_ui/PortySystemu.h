@@ -4,6 +4,7 @@
 // toggles its modem lines on real hardware).
 #include "Modbus.h"
 
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,8 @@ struct TPortySystemu
     std::function<TZbiorCom()> Obecne;
     // The device path a port number maps to; empty when there is no rule for it.
     std::function<QString(quint8)> Sciezka;
+    // The /dev/serial/by-id/... name of each present port's device, where the system has one.
+    std::function<QMap<quint8, QString>()> StaleNazwy;
 };
 
 // The process-wide source, taken from the serial layer. Tests put their own in its place.

@@ -277,16 +277,26 @@ void TDlgModbusKonfig::ZbudujListePortow()
     if (!lista)
         return;
     const TPortySystemu &p = PortySystemu();
+    // The adapter's stable name tells which one a number stands for (and is the name to put
+    // into an override, as it survives re-plugging).
+    const QMap<quint8, QString> stale = p.StaleNazwy ? p.StaleNazwy() : QMap<quint8, QString>();
     CmbPort->clear();
     for (const QString &nazwa : lista->Nazwy) {
         QString tekst = nazwa;
         const std::optional<quint8> nr = NumerPortu(nazwa);
+        QString stala;
         if (p.Sciezka && nr && *nr != KPortAuto) {
             const QString sciezka = p.Sciezka(*nr);
-            if (!sciezka.isEmpty())
+            stala = stale.value(*nr);
+            if (!sciezka.isEmpty() && !stala.isEmpty() && stala != sciezka)
+                tekst += QStringLiteral("  (") + sciezka + QStringLiteral(", ") +
+                         stala.section(QLatin1Char('/'), -1) + QLatin1Char(')');
+            else if (!sciezka.isEmpty())
                 tekst += QStringLiteral("  (") + sciezka + QLatin1Char(')');
         }
         CmbPort->addItem(tekst, nazwa);
+        if (!stala.isEmpty())
+            CmbPort->setItemData(CmbPort->count() - 1, stala, Qt::ToolTipRole);
     }
     CmbPort->setCurrentIndex(lista->Wybor);
 }
