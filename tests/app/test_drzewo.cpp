@@ -234,6 +234,7 @@ TEST_F(DrzewoTest, NewGroupGoesBetweenTheGroupsAndTheSuppliesAndOpensItsName)
     EXPECT_TRUE(Drzewo->Edytuje());
     ASSERT_NE(Edytor(), nullptr);
     EXPECT_EQ(Edytor()->text(), QStringLiteral("Grupa"));
+    Drzewo->grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/drzewo_edycja.png"));
     Wpisz(QStringLiteral("  Rozdzielnia  "));
     Przetworz();
     EXPECT_EQ(Opis(), QStringLiteral("A[a1] B[] Rozdzielnia[] X Y"));
