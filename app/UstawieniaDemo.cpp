@@ -55,13 +55,14 @@ TWezelDrzewa Lisc(TZasilaczUstawien AZ, int &ANumer)
 
 QVector<TWezelDrzewa> DrzewoDemo(const TDemo &ADemo)
 {
+    // Names in plain ASCII: saved again from the demo they read the same in every code page.
     int numer = 0;
     TWezelDrzewa a;
     a.Grupa = true;
     a.Nazwa = QStringLiteral("Rozdzielnia A");
     a.Rozwiniety = true;
     for (const TDemoZasilacz &z : {TDemoZasilacz{1, u"GARNET 27,6 V / 5 A"},
-                                   TDemoZasilacz{2, u"EMBER sterowanie wyjść"},
+                                   TDemoZasilacz{2, u"EMBER sterowany 27,6 V / 3 A"},
                                    TDemoZasilacz{3, u"EMBERa 27,6 V / 5 A"}})
         a.Dzieci.append(Lisc(Tcp(ADemo.TcpPortA, z), numer));
 

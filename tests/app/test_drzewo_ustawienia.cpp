@@ -16,6 +16,7 @@
 #include "PodgladZasilacza.h"
 #include "PortySzeregowe.h"
 #include "Symulator.h"
+#include "UstawieniaDemo.h"
 #include "Zasilacz.h"
 
 #include <QAction>
@@ -511,10 +512,24 @@ TEST_F(DrzewoUstawieniaTest, DemoWorkspaceShowsTheSimulatedFleetLive)
     okno.Demo = true;
     okno.show();
     ASSERT_TRUE(Czekaj([&] { return Okna(okno).size() >= 7; }));
-    const QString opis = Opis(okno.Drzewo);
-    EXPECT_TRUE(opis.startsWith(QStringLiteral("Rozdzielnia A[GARNET 27,6 V / 5 A,EMBER sterowany 27,6 V / 3 A,EMBERa "
-                                               "27,6 V / 5 A] Rozdzielnia B[")))
-        << opis.toStdString();
+    // The tree is the demo workspace as written, names and all; the serial line is there when
+    // the simulator got its pseudo-terminal.
+    Ustawienia::TDemo demo;
+    if (Okna(okno).size() > 7)
+        demo.PortCom = 1;
+    QStringList czesci;
+    for (const Ustawienia::TWezelDrzewa &w : Ustawienia::DrzewoDemo(demo)) {
+        if (!w.Grupa) {
+            czesci << w.Zasilacz.Nazwa;
+            continue;
+        }
+        QStringList d;
+        for (const Ustawienia::TWezelDrzewa &c : w.Dzieci)
+            d << c.Zasilacz.Nazwa;
+        czesci << w.Nazwa + (w.Rozwiniety ? QString() : QStringLiteral("-")) + u'[' + d.join(u',') + u']';
+    }
+    EXPECT_EQ(Opis(okno.Drzewo), czesci.join(u' '));
+    EXPECT_GE(okno.Drzewo->topLevelItemCount(), 3);
     // The remembered workspace is left alone.
     EXPECT_TRUE(okno.NazwaPlikuUstawien.isEmpty());
     // Every window shows a fresh reading soon.

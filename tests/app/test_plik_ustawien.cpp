@@ -834,7 +834,7 @@ TEST(UstawieniaDemo, DemoWorkspaceOnTheLocalConverters)
         EXPECT_FALSE(nazwy.contains(z.Nazwa)) << "supply names are unique";
         nazwy << z.Nazwa;
     }
-    EXPECT_EQ(w.Zasilacze[1].Nazwa, QStringLiteral("EMBER sterowanie wyjść"));
+    EXPECT_EQ(w.Zasilacze[1].Nazwa, QStringLiteral("EMBER sterowany 27,6 V / 3 A"));
     const QVector<TWezelWczytany> t = DrzewoZRekordow(w.Zasilacze);
     ASSERT_EQ(t.size(), 3);
     EXPECT_TRUE(t[0].Grupa);
@@ -879,6 +879,19 @@ TEST(UstawieniaDemo, MatchesTheSimulatorsDefaultFleet)
     for (const TSymLiniaKonfig &l : flota.Linie)
         for (const auto &u : l.Zasilacze)
             EXPECT_TRUE(wWorkspace.contains({l.Nazwa, u.Adres})) << l.Nazwa.toStdString() << ":" << u.Adres;
+}
+
+TEST(UstawieniaDemo, NamesReadTheSameInEveryCodePage)
+{
+    // Saved again from the demo under any locale, no supply or group name loses a letter.
+    TDemo d;
+    d.PortCom = 7;
+    const QVector<TZasilaczUstawien> rek = RekordyZDrzewa(DrzewoDemo(d));
+    for (const TStronaKodowa s : {TStronaKodowa::cp1250, TStronaKodowa::cp1251, TStronaKodowa::cp1252,
+                                  TStronaKodowa::cp1253})
+        for (const TZasilaczUstawien &z : rek)
+            for (const QString &t : {z.Nazwa, z.Grupa})
+                EXPECT_EQ(DekodujAnsi(KodujAnsi(t, s), s), t) << t.toStdString() << " in " << int(s);
 }
 
 // ---- The file as text ----
