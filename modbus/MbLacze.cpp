@@ -272,7 +272,8 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
     bool fDane = false;
     bool fWyjatek = false;
     try {
-        Uspij(FPrzerwa.load());
+        if (const quint32 przerwa = FPrzerwa.load())
+            Uspij(przerwa);
         if (NiePytaj() != 0 || !Wyslij()) {
             SyncKrok([this] { SyncNiePytaj(); });
             Uspij(FPrzerwaNiePytaj);
@@ -282,6 +283,7 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             FZadanie.ZadPowtorz = 0;
         } else {
             const auto adres = static_cast<quint8>(FZadanie.ZadDane.at(0));
+            bool fOdebrano = false;
             quint32 n = 0;
             Czytaj(2, 0, false, n);
             FIleOdczytano = std::min<quint32>(n, static_cast<quint32>(FBufRX.size()));
@@ -307,10 +309,18 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                     FZadanie.ZadPowtorz = 0;
                     ATGood = Tick();
                     FBufRX.truncate(static_cast<qsizetype>(FIleOdczytano));
-                    SyncKrok([this] { SyncOdebrano(); });
+                    fOdebrano = true;
                 }
             }
-            SyncKrok([this] { SyncOdpowiedz(); });
+            // A good reply and the progress report go over in one hand-over: each one costs
+            // two thread switches, which were most of the time between two requests.
+            if (fOdebrano)
+                SyncKrok([this] {
+                    SyncOdebrano();
+                    SyncOdpowiedz();
+                });
+            else
+                SyncKrok([this] { SyncOdpowiedz(); });
         }
     } catch (...) {
         const std::exception_ptr blad = std::current_exception();
