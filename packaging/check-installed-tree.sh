@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the build into a scratch tree and checks it as a desktop would see it: AppStream's
+# view of metainfo and launcher, the launcher's icon in the hicolor theme, the man pages.
+# Usage: check-installed-tree.sh BUILD-DIR SCRATCH-DIR [CMAKE]   (exit 77: appstreamcli is absent)
+command -v appstreamcli >/dev/null || exit 77
+b=$1 t=$2/installed-tree cmake=${3:-cmake}
+rm -rf "$t"
+"$cmake" --install "$b" --prefix "$t/usr" >/dev/null || exit 1
+appstreamcli validate-tree --no-net "$t" || exit 1
+icon=$(sed -n 's/^Icon=//p' "$t"/usr/share/applications/*.desktop)
+for f in icons/hicolor/scalable/apps/$icon.svg icons/hicolor/48x48/apps/$icon.png \
+         icons/hicolor/256x256/apps/$icon.png \
+         man/man1/vantrel.1.gz man/man1/vantrel-sim.1.gz man/man1/vantrel-cli.1.gz; do
+  [ -f "$t/usr/share/$f" ] || { echo "missing: share/$f"; exit 1; }
+done
+for c in vantrel vantrel-sim vantrel-cli; do
+  [ -x "$t/usr/bin/$c" ] || { echo "missing: bin/$c"; exit 1; }
+done
