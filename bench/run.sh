@@ -159,6 +159,17 @@ $(rows fig4.md)
 
 EOF
   if [ -f "$out/fig5.md" ]; then
+    cat <<EOF
+Files made by the real download from the embedded simulator (EMBER with panel, rings full),
+saved as registration files, whole and cut to a quarter of the records. Each figure is the mean
+of several runs in one process; the load includes the table, the chart data and the drawing of
+the five charts of a Wykresy panel (1200 x 900, offscreen). Growth = time per record at full size
+over the same at a quarter (1.0 = linear). Goals: a full registration opens in under 250 ms;
+a chart redraw under 16 ms. The 500-supply workspace load is not measured yet.
+
+| what | size | records | ms | us/record | growth or goal |
+|---|---|---|---|---|---|
+EOF
     cat "$out/fig5.md"
   else
     echo "Not measured in this run (no \`bench_pliki\` binary)."
