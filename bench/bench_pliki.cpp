@@ -8,6 +8,7 @@
 
 #include "Modbus.h"
 #include "PlikRejestracji.h"
+#include "PlikUstawien.h"
 #include "PobieranieSamodzielne.h"
 #include "Pobieranie.h"
 #include "Rodzina.h"
@@ -109,7 +110,7 @@ void Wiersz(const QString &AFigura, int ACzesc, int ARekordow, double ASekund, b
     Bench::Raport(QStringLiteral("fig5.md"), QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
                                                  .arg(AFigura, ACzesc == 1 ? QStringLiteral("full") : QStringLiteral("1/4"))
                                                  .arg(ARekordow)
-                                                 .arg(Bench::Liczba(ASekund * 1000, 1), Bench::Liczba(naRekord, 2),
+                                                 .arg(Bench::Liczba(ASekund * 1000, 2), Bench::Liczba(naRekord, 2),
                                                       wzrost.isEmpty() ? QStringLiteral("") : wzrost));
 }
 
@@ -259,5 +260,52 @@ void BM_OdrysujWykresy(benchmark::State &AStan)
                       .arg(ms < 16 ? QStringLiteral("met (< 16 ms)") : QStringLiteral("**short** (>= 16 ms)")));
 }
 BENCHMARK(BM_OdrysujWykresy)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The workspace settings file of a large fleet: read and checked record by record, and the tree
+// made of it. The windows and links the main window then creates are figure 4's.
+void BM_WczytajUstawienia(benchmark::State &AStan)
+{
+    using namespace Ustawienia;
+    const int czesc = static_cast<int>(AStan.range(0));
+    const int zasilaczy = Bench::Rozmiar(500, 20) / czesc;
+    TPliki &p = Pliki();
+    QVector<TZasilaczUstawien> lista;
+    for (int i = 0; i < zasilaczy; ++i) {
+        TZasilaczUstawien z;
+        z.Nazwa = QStringLiteral("Zasilacz %1 rozdzielni").arg(i + 1);
+        z.Grupa = QStringLiteral("Rozdzielnia %1").arg(i / 10 + 1);
+        z.Adres = static_cast<quint8>(i % 10 + 1);
+        z.TypLacza = KLaczeTcp;
+        z.TcpAdres = QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250 + 1);
+        z.TcpPort = 2101;
+        z.Left = 20 * (i % 30);
+        z.Top = 20 * (i % 30);
+        z.Width = 844;
+        z.Height = 757;
+        lista << z;
+    }
+    const QString plik = p.Katalog.filePath(QStringLiteral("flota_%1.vtl").arg(czesc));
+    if (!ZapiszUstawienia(plik, TNaglowekUstawien{}, lista, TStronaKodowa::cp1250).Ok) {
+        AStan.SkipWithError("cannot write the settings file");
+        return;
+    }
+    double s = 0;
+    int n = 0, wezlow = 0;
+    for (auto _ : AStan) {
+        QElapsedTimer t;
+        t.start();
+        const TWczytaneUstawienia w = WczytajUstawienia(plik, TStronaKodowa::cp1250);
+        wezlow = static_cast<int>(DrzewoZRekordow(w.Zasilacze).size());
+        s += static_cast<double>(t.nsecsElapsed()) / 1e9;
+        ++n;
+        if (w.Zasilacze.size() != zasilaczy || w.Uszkodzony) {
+            AStan.SkipWithError("the settings file did not read back");
+            return;
+        }
+    }
+    benchmark::DoNotOptimize(wezlow);
+    Wiersz(QStringLiteral("workspace settings file read into the tree's records (no windows)"), czesc, zasilaczy, s / n);
+}
+BENCHMARK(BM_WczytajUstawienia)->Arg(4)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
