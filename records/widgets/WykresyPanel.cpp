@@ -225,7 +225,8 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
 
 TPanelWykresow::~TPanelWykresow()
 {
-    FPobieracz->DodajWykres = nullptr;
+    if (FPobieracz)
+        FPobieracz->DodajWykres = nullptr;
 }
 
 void TPanelWykresow::UtworzWykres(int w)

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QMenu>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -125,7 +126,8 @@ private:
     TOpisDanych OpisZPobierania() const;
 
     TTabeleHistorii *FTabele;
-    TPobieracz *FPobieracz;
+    // A sibling in the supply window; it may be destroyed first.
+    QPointer<TPobieracz> FPobieracz;
     TDaneWykresow *FDane;
     TPlikRejestracji *FPliki;
     QHBoxLayout *FPasek;
