@@ -350,7 +350,10 @@ TEST(Soak, TwentySuppliesSurviveRandomLineFaultsAndRecover)
     EXPECT_LE(maxKolejka, 3);
     EXPECT_TRUE(wszystkieSwieze(stop)) << "a supply stayed stale after the faults stopped";
     EXPECT_LE(powrot, limit);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // (Under a sanitizer freed memory is held in quarantine, so the figure only grows.)
     EXPECT_LT(rssPo - rssPrzed, 32 * 1024) << "memory grew during the soak";
+#endif
 
     zas.clear();
     EXPECT_TRUE(master.ZatrzymajWszystko(5000));
