@@ -5,7 +5,7 @@
     <name>TDaneWykresow</name>
     <message>
         <source> (śr.)</source>
-        <translation> (Mittel)</translation>
+        <translation> (Mw.)</translation>
     </message>
     <message>
         <source> (min)</source>

@@ -5,15 +5,15 @@
     <name>TDaneWykresow</name>
     <message>
         <source> (śr.)</source>
-        <translation> (μ.ο.)</translation>
+        <translation> (μ.ό.)</translation>
     </message>
     <message>
         <source> (min)</source>
-        <translation> (ελάχ.)</translation>
+        <translation> (min)</translation>
     </message>
     <message>
         <source> (max)</source>
-        <translation> (μέγ.)</translation>
+        <translation> (max)</translation>
     </message>
     <message>
         <source>Adres:</source>

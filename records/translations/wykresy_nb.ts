@@ -5,7 +5,7 @@
     <name>TDaneWykresow</name>
     <message>
         <source> (śr.)</source>
-        <translation> (gj.)</translation>
+        <translation> (gj.sn.)</translation>
     </message>
     <message>
         <source> (min)</source>
