@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -48,8 +49,12 @@ int Zostalo(std::chrono::steady_clock::time_point ADo)
 {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(ADo - steady_clock::now()).count();
-    return ms > 0 ? static_cast<int>(ms) : 0;
+    // A time-out from a settings file may exceed poll()'s int (a negative one waits for ever).
+    return ms > 0 ? static_cast<int>(std::min<long long>(ms, std::numeric_limits<int>::max())) : 0;
 }
+
+// A read waits in slices of this length, so that a long time-out never holds up a stop.
+constexpr int KPlasterOdczytu = 100;
 
 } // namespace
 
@@ -282,9 +287,12 @@ void TMbLaczeCom::Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebra
     const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(FCzasOdczytu);
     while (AOdebrano < ile) {
         pollfd p{FPortHandle, POLLIN, 0};
-        const int r = ::poll(&p, 1, Zostalo(koniec));
-        if (r == 0)
-            return; // time-out: what arrived is the answer
+        const int r = ::poll(&p, 1, std::min(Zostalo(koniec), KPlasterOdczytu));
+        if (r == 0) {
+            if (Zostalo(koniec) > 0 && !Konczy())
+                continue;
+            return; // time-out (or the link is stopping): what arrived is the answer
+        }
         if (r < 0) {
             if (errno == EINTR)
                 continue;
