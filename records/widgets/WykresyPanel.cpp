@@ -219,6 +219,8 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     Uklad();
     Przetlumacz();
     Przyciski();
+    for (int w = 0; w < wIloscWykresow; ++w)
+        ZakresAutomatyczny(w);
     FIlePaneli = wIloscWykresow;
     FMemStream = FSite->saveState();
 }
@@ -473,8 +475,12 @@ void TPanelWykresow::ZakresAutomatyczny(int w)
         Z.upper = t;
         Jest = true;
     }
-    if (!Jest)
-        return;
+    if (!Jest) {
+        // No data: the last day of the computer's wall clock rather than 1970.
+        const QDateTime Teraz = QDateTime::currentDateTime();
+        const double t = TDaneWykresow::Klucz(QDateTime(Teraz.date(), Teraz.time(), QTimeZone::utc()));
+        Z = QCPRange(t - 86400, t);
+    }
     if (Z.upper - Z.lower < 600)
         Z = QCPRange(Z.lower - 300, Z.upper + 300);
     C->xAxis->setRange(Z);
