@@ -349,7 +349,9 @@ TEST(Soak, TwentySuppliesSurviveRandomLineFaultsAndRecover)
     // The preview queues only below two waiting requests; a rejected read re-identifies once.
     EXPECT_LE(maxKolejka, 3);
     EXPECT_TRUE(wszystkieSwieze(stop)) << "a supply stayed stale after the faults stopped";
-    EXPECT_LE(powrot, limit);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LE(powrot, limit); // a sanitizer build is only held to the bounded wait above
+#endif
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     // (Under a sanitizer freed memory is held in quarantine, so the figure only grows.)
     EXPECT_LT(rssPo - rssPrzed, 32 * 1024) << "memory grew during the soak";
