@@ -865,7 +865,7 @@ void TSchemat::RenderujPP(const TPodglad &AP)
     FSiecPP = AP.WejAC;
     TElementSchematu &ac = FE[ePlACPP];
     if (AP.WejAC) {
-        ac.Tekst = AP.Uac >= 300.0f ? tr("---V") : QString::asprintf(qPrintable(tr("%.0fV")), double(AP.Uac));
+        ac.Tekst = AP.Uac >= 300.0f ? tr("---V") : tr("%.0fV").replace(QLatin1String("%.0f"), QString::number(double(AP.Uac), 'f', 0));
         ac.Kolor = KolorAlarmu(a, {28}, 29);
     } else {
         ac.Tekst = tr("BRAK!");
