@@ -2,6 +2,7 @@
 
 #include "Pobieranie.h"
 #include "TabeleHistorii.h"
+#include "UkladPlynny.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -70,14 +71,18 @@ TPanelHistorii::TPanelHistorii(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     FFiltr->setMinimumContentsLength(28);
     FiltrL->addWidget(FFiltrOpis);
     FiltrL->addWidget(FFiltr);
-    Pasek->addWidget(FHistoria);
-    Pasek->addWidget(FPobierz);
-    Pasek->addWidget(FPobierzPS);
-    Pasek->addWidget(FPanelPostep);
-    Pasek->addWidget(FSepFiltr);
-    Pasek->addWidget(FPanelFiltr);
-    Pasek->addStretch(1);
-    Pasek->addWidget(FInfo);
+    // The buttons wrap onto a second row rather than lose their captions; whoever leads the row
+    // (the preview switch) goes in front of them.
+    auto *Rzad = new TUkladPlynny;
+    Rzad->setContentsMargins(0, 0, 0, 0);
+    Rzad->addWidget(FHistoria);
+    Rzad->addWidget(FPobierz);
+    Rzad->addWidget(FPobierzPS);
+    Rzad->addWidget(FPanelPostep);
+    Rzad->addWidget(FSepFiltr);
+    Rzad->addWidget(FPanelFiltr);
+    Rzad->addWidget(FInfo);
+    Pasek->addLayout(Rzad, 1);
 
     FGridLCD = NowaSiatka(this);
     FGridLCD->setModel(FTabele->FiltrLCD());

@@ -5,6 +5,7 @@
 #include "PlikRejestracji.h"
 #include "Rodzina.h"
 #include "TabeleHistorii.h"
+#include "UkladPlynny.h"
 
 #include <qcustomplot.h>
 
@@ -14,10 +15,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QTimeZone>
@@ -137,7 +138,7 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     SepBug->setFrameShape(QFrame::VLine);
     SepBug->hide();
 
-    FPasek = new QHBoxLayout;
+    FPasek = new TUkladPlynny;
     FPasek->setContentsMargins(4, 2, 4, 2);
     FPasek->addWidget(FPobierz);
     FPasek->addWidget(FWczytaj);
@@ -163,14 +164,20 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
         FSite->splitDockWidget(FPanele[w - 1], FPanele[w], Qt::Vertical);
     for (int w : KKolejnoscPrzyciskow)
         FPasek->addWidget(FBtnLista[w]);
-    FPasek->addStretch(1);
     FPasek->addWidget(FInfo);
+
+    // A low window scrolls the charts rather than pressing them onto one another.
+    auto *Przewijanie = new QScrollArea(this);
+    Przewijanie->setObjectName(QStringLiteral("ScrollWykresy"));
+    Przewijanie->setFrameShape(QFrame::NoFrame);
+    Przewijanie->setWidgetResizable(true);
+    Przewijanie->setWidget(FSite);
 
     auto *Pion = new QVBoxLayout(this);
     Pion->setContentsMargins(0, 0, 0, 0);
     Pion->setSpacing(0);
     Pion->addLayout(FPasek);
-    Pion->addWidget(FSite, 1);
+    Pion->addWidget(Przewijanie, 1);
 
     FOdswiezanie = new QTimer(this);
     FOdswiezanie->setSingleShot(true);
@@ -242,7 +249,9 @@ void TPanelWykresow::UtworzWykres(int w)
     C->setObjectName(O.Nazwa);
     C->setLocale(QLocale());
     C->setNoAntialiasingOnDrag(true);
-    C->setMinimumHeight(120);
+    // Fixed minimums: the plot's own hint follows its legend and goes stale in the dock layout's
+    // cache, which made the chart site wider than the window.
+    C->setMinimumSize(160, 100);
     C->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TTickerCzasu));
     C->xAxis->setTickLabelRotation(0);
     auto Staly = QSharedPointer<QCPAxisTickerFixed>::create();
@@ -357,6 +366,7 @@ void TPanelWykresow::UtworzWykres(int w)
             QTimer::singleShot(0, this, [this] { DpWykresEndDock(); });
     });
     connect(Dp, &QDockWidget::dockLocationChanged, this, [this] { DpWykresEndDock(); });
+    Dp->installEventFilter(this);
 }
 
 void TPanelWykresow::DpWykresEndDock()
@@ -675,6 +685,12 @@ void TPanelWykresow::Przetlumacz()
 
 bool TPanelWykresow::eventFilter(QObject *AObiekt, QEvent *AEvent)
 {
+    // The place a panel goes back to is the layout as last seen, splitter drags and the site's
+    // own size included, not the one from before the site was first laid out.
+    if (AEvent->type() == QEvent::Resize && !FPrzywraca && !FMemStream.isEmpty()
+        && std::find(std::begin(FPanele), std::end(FPanele), AObiekt) != std::end(FPanele)
+        && std::none_of(std::begin(FPanele), std::end(FPanele), [](QDockWidget *D) { return D->isFloating(); }))
+        FMemStream = FSite->saveState();
     return QWidget::eventFilter(AObiekt, AEvent);
 }
 

@@ -27,13 +27,13 @@
 class QAction;
 class QCustomPlot;
 class QDockWidget;
-class QHBoxLayout;
 class QLabel;
 class QMainWindow;
 class QTimer;
 class QToolBar;
 class QToolButton;
 class TFormInfo;
+class TUkladPlynny;
 class TPlikRejestracji;
 class TPobieracz;
 class TTabeleHistorii;
@@ -130,7 +130,7 @@ private:
     QPointer<TPobieracz> FPobieracz;
     TDaneWykresow *FDane;
     TPlikRejestracji *FPliki;
-    QHBoxLayout *FPasek;
+    TUkladPlynny *FPasek;
     QMainWindow *FSite;
     std::array<QDockWidget *, wIloscWykresow> FPanele{};
     std::array<QCustomPlot *, wIloscWykresow> FCharty{};
