@@ -208,3 +208,14 @@ QString TPolaczenieCli::OpisBledu(TMbLacze *ALacze, const QString &AMessage) con
     }
     return tekst;
 }
+
+bool TPolaczenieCli::OdczytajAdres(const QCommandLineParser &AParser, uint &AAdres, QString &ABlad)
+{
+    bool ok = false;
+    AAdres = AParser.value(QStringLiteral("address")).toUInt(&ok);
+    if (!AParser.isSet(QStringLiteral("address")) || !ok || AAdres < 1 || AAdres > 247) {
+        ABlad = QStringLiteral("--address wants 1..247");
+        return false;
+    }
+    return true;
+}

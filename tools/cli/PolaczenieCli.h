@@ -21,6 +21,8 @@ public:
 
     // Reads the options; false with ABlad on a usage error.
     bool Odczytaj(const QCommandLineParser &AParser, QString &ABlad);
+    // --address, 1..247; false with ABlad when missing or out of range.
+    static bool OdczytajAdres(const QCommandLineParser &AParser, uint &AAdres, QString &ABlad);
     // Creates the link through the master and a device on it (owned here).
     TMbUrzadzenie *Podlacz(quint8 AAdres);
 

@@ -146,17 +146,15 @@ int PolecenieDownload(const QStringList &AArgumenty)
         return BladUzycia(AArgumenty, QStringLiteral("unknown set '%1': events, registration or supply-history").arg(poz[0]));
     TPolaczenieCli polaczenie;
     QString blad;
-    if (!polaczenie.Odczytaj(p, blad))
+    uint adres = 0;
+    if (!polaczenie.Odczytaj(p, blad) || !TPolaczenieCli::OdczytajAdres(p, adres, blad))
         return BladUzycia(AArgumenty, blad);
-    bool ok = false;
-    const uint adres = p.value(QStringLiteral("address")).toUInt(&ok);
-    if (!p.isSet(QStringLiteral("address")) || !ok || adres < 1 || adres > 247)
-        return BladUzycia(AArgumenty, QStringLiteral("--address wants 1..247"));
     const QString plik = p.value(QStringLiteral("output"));
     if (plik.isEmpty())
         return BladUzycia(AArgumenty, QStringLiteral("-o FILE.dat is needed"));
     int stall = 30;
     if (p.isSet(QStringLiteral("stall"))) {
+        bool ok = false;
         stall = p.value(QStringLiteral("stall")).toInt(&ok);
         if (!ok || stall < 1 || stall > 3600)
             return BladUzycia(AArgumenty, QStringLiteral("--stall wants 1..3600 seconds"));

@@ -45,12 +45,9 @@ int PolecenieRead(const QStringList &AArgumenty)
 
     TPolaczenieCli polaczenie;
     QString blad;
-    if (!polaczenie.Odczytaj(p, blad))
+    uint adres = 0;
+    if (!polaczenie.Odczytaj(p, blad) || !TPolaczenieCli::OdczytajAdres(p, adres, blad))
         return BladUzycia(AArgumenty, blad);
-    bool ok = false;
-    const uint adres = p.value(QStringLiteral("address")).toUInt(&ok);
-    if (!p.isSet(QStringLiteral("address")) || !ok || adres < 1 || adres > 247)
-        return BladUzycia(AArgumenty, QStringLiteral("--address wants 1..247"));
     if (p.isSet(QStringLiteral("input")) == p.isSet(QStringLiteral("holding")))
         return BladUzycia(AArgumenty, QStringLiteral("give one of --input or --holding"));
     const QStringList poz = p.positionalArguments();

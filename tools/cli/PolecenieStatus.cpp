@@ -29,16 +29,14 @@ int PolecenieStatus(const QStringList &AArgumenty)
 
     TPolaczenieCli polaczenie;
     QString blad;
-    if (!polaczenie.Odczytaj(p, blad))
+    uint adres = 0;
+    if (!polaczenie.Odczytaj(p, blad) || !TPolaczenieCli::OdczytajAdres(p, adres, blad))
         return BladUzycia(AArgumenty, blad);
-    bool ok = false;
-    const uint adres = p.value(QStringLiteral("address")).toUInt(&ok);
-    if (!p.isSet(QStringLiteral("address")) || !ok || adres < 1 || adres > 247)
-        return BladUzycia(AArgumenty, QStringLiteral("--address wants 1..247"));
     const bool patrz = p.isSet(QStringLiteral("watch"));
     // Once: the cycle's shortest period, so that the few reads of a first preview go at once.
     quint32 okres = 100;
     if (patrz) {
+        bool ok = false;
         const double s = p.value(QStringLiteral("watch")).toDouble(&ok);
         if (!ok || !(s >= 0.1 && s <= 3600))
             return BladUzycia(AArgumenty, QStringLiteral("--watch wants 0.1..3600 seconds"));
