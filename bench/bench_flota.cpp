@@ -26,9 +26,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -85,6 +88,8 @@ int main(int argc, char **argv)
 
     QProcess sim;
     sim.setProcessChannelMode(QProcess::MergedChannels);
+    // A crashed or killed benchmark must not leave its simulator running.
+    sim.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     sim.start(p.value(QStringLiteral("sim")), {QStringLiteral("--fleet"), plik.fileName()});
     QList<quint16> porty;
     QString wyjscie;
