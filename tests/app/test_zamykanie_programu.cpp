@@ -6,6 +6,7 @@
 //
 // Repetitions: VANTREL_SHUTDOWN_N (default 3); the long run is
 //   VANTREL_SHUTDOWN_N=100 build/tests/app/app_test_zamykanie_programu
+#include "CzekajAz.h"
 #include "FormProgramMM.h"
 #include "FormZasilacz.h"
 #include "MbLaczeTcp.h"
@@ -30,17 +31,7 @@
 
 namespace {
 
-bool CzekajAz(const std::function<bool()> &AWarunek, int AMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!AWarunek()) {
-        if (t.elapsed() > AMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using TestWspolne::CzekajAz;
 
 bool Zywy(TFormZasilacz *AO) { return (AO->Status() & (stProblem | stPodgladWylaczony)) == 0; }
 

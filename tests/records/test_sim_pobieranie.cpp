@@ -1,5 +1,6 @@
 // Downloads against the simulator's supplies and panels, through the real device queue and
 // link thread: only the wire is replaced by handing each frame to the simulated device.
+#include "CzekajAz.h"
 #include "MbLacze.h"
 #include "MbMaster.h"
 #include "MbUrzadzenie.h"
@@ -76,17 +77,7 @@ private:
     QList<QByteArray> FRamki;
 };
 
-bool CzekajAz(const std::function<bool()> &AWarunek, int AMs = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!AWarunek()) {
-        if (t.elapsed() > AMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using TestWspolne::CzekajAz;
 
 TSymZasilaczKonfig Konfig(TSymRodzina AR, int AZdarzenia = 2600, int ARejestracje = 8000)
 {
@@ -127,7 +118,7 @@ protected:
         Urz.reset();
         Lacze.reset();
     }
-    bool Czekaj() { return CzekajAz([this] { return P->FPobiera == pNic && Urz->Kolejka() == 0; }); }
+    bool Czekaj() { return CzekajAz([this] { return P->FPobiera == pNic && Urz->Kolejka() == 0; }, 20000); }
     int Odczyty3x() const
     {
         int n = 0;
@@ -171,7 +162,7 @@ TEST_F(SimPobieranie, WrappedEventRingBesidePreviewReads)
     QObject::connect(P.get(), &TPobieracz::LbHistoriaPostep, Cykl);
     P->BtnPobierzHistorieClick();
     ASSERT_TRUE(Czekaj());
-    ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }));
+    ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }, 20000));
     EXPECT_TRUE(Ostrzezenia.isEmpty());
     // At most two preview reads and the download's one; the request whose reply is being
     // handled is still counted while its callback queues the next.
@@ -257,10 +248,10 @@ TEST_F(SimPobieranie, RegistrationAndStopDuringReadBack)
 
     // Stop after some read-back replies: header and fetched records stay, nothing more.
     P->BtnPobierzWykresyClick();
-    ASSERT_TRUE(CzekajAz([this] { return P->FCykl.FRejPostep >= 100; }));
+    ASSERT_TRUE(CzekajAz([this] { return P->FCykl.FRejPostep >= 100; }, 20000));
     P->BtnPobierzWykresyClick();
     const int Pobrane = P->FCykl.FRejPostep;
-    ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }));
+    ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }, 20000));
     EXPECT_EQ(P->FPobiera, pNic);
     ASSERT_EQ(P->FRejWykresy.size(), Pobrane + 1);
     EXPECT_TRUE(P->FRejWykresy[0].CrcPoprawne());
@@ -300,7 +291,7 @@ TEST_F(SimPobieranie, HeadlessRunnerForTheCommandLine)
     const TWynikPobierania H = PobierzSamodzielnie(Urz.get(), TZbiorPobierania::HistoriaPS);
     ASSERT_TRUE(H.Ok) << H.Blad.toStdString();
     EXPECT_EQ(H.Komorki.size(), 31);
-    ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }));
+    ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }, 20000));
 }
 
 TEST_F(SimPobieranie, HeadlessRunnerReportsSwitchesAndSilence)

@@ -1,5 +1,6 @@
 // The supply window without a device on the far end: its tabs and tab bar, its state bits
 // inside a workspace, the texts and place of its connection reports, and its close.
+#include "CzekajAz.h"
 #include "FormZasilacz.h"
 
 #include "../ui_common/helpers/OknoModalne.h"
@@ -37,17 +38,7 @@ void PrintTo(const QString &AS, std::ostream *AOs)
 
 namespace {
 
-bool CzekajAz(const std::function<bool()> &AWarunek, int AMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!AWarunek()) {
-        if (t.elapsed() > AMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using TestWspolne::CzekajAz;
 
 class FormZasilacz : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 // The live preview against the simulator's supplies, through the real device queue and link
 // thread: only the wire is replaced by handing each frame to the simulated device.
+#include "CzekajAz.h"
 #include "MbMaster.h"
 #include "PodgladZasilacza.h"
 #include "StatusPodgladu.h"
@@ -92,17 +93,7 @@ private:
     QList<QByteArray> FRamki;
 };
 
-bool CzekajAz(const std::function<bool()> &AWarunek, int AMs = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!AWarunek()) {
-        if (t.elapsed() > AMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using TestWspolne::CzekajAz;
 
 class SymPodglad : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 // The demo fleet of the simulator over TCP, as the program reaches it through a converter:
 // every supply recognised and decoded, an output switched, the panel-less one on its block.
+#include "CzekajAz.h"
 #include "MbLaczeTcp.h"
 #include "MbMaster.h"
 #include "StatusPodgladu.h"
@@ -16,19 +17,7 @@
 
 namespace {
 
-bool CzekajAz(const std::function<bool()> &AWarunek, int AMs = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!AWarunek()) {
-        if (t.elapsed() > AMs)
-            return false;
-        QEventLoop petla;
-        QTimer::singleShot(5, &petla, &QEventLoop::quit);
-        petla.exec();
-    }
-    return true;
-}
+using TestWspolne::CzekajAz;
 
 class TcpPodglad : public ::testing::Test
 {

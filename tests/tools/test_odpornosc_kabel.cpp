@@ -2,6 +2,7 @@
 // back; a serial line (a pseudo-terminal behind a stable name) disappears and a new one takes
 // its name. Polling resumes by itself each time. The time from the return to the first fresh
 // preview is printed (VANTREL_PULL_S sets the converter's absence, default 5 s).
+#include "CzekajAz.h"
 #include "MbLaczeCom.h"
 #include "MbLaczeTcp.h"
 #include "MbMaster.h"
@@ -43,17 +44,7 @@ struct TOkno
     qint64 Ostatni = -1;
 };
 
-bool CzekajAz(const std::function<bool()> &AWarunek, int AMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!AWarunek()) {
-        if (t.elapsed() > AMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using TestWspolne::CzekajAz;
 
 TSymKonfig Linia(bool ATcp)
 {

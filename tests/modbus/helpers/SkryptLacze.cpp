@@ -1,3 +1,4 @@
+#include "CzekajAz.h"
 #include "SkryptLacze.h"
 
 #include <QCoreApplication>
@@ -201,18 +202,6 @@ void TSkryptLacze::Bezczynnosc()
     }
 }
 
-bool CzekajAz(const std::function<bool()> &AWarunek, int AMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!AWarunek()) {
-        if (t.elapsed() > AMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 void Przetwarzaj(int AMs)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // A link whose wire is a script: each transmission asks the script what the "device" does.
 // Stands in for the serial and TCP transports, which have real peers of their own.
+#include "CzekajAz.h"
 #include "Modbus.h"
 
 #include <QStringList>
@@ -87,7 +88,7 @@ private:
 };
 
 // Runs main-thread events until AWarunek holds or AMs pass.
-bool CzekajAz(const std::function<bool()> &AWarunek, int AMs = 5000);
+using TestWspolne::CzekajAz;
 // Runs main-thread events for AMs (to show that something does NOT happen).
 void Przetwarzaj(int AMs);
 
