@@ -4,5 +4,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build}
 shift || true
-cmake -S "$ROOT" -B "$BUILD" -G Ninja "$@" >/dev/null
+LAUNCHER=()
+# A compiler cache, where the machine has one, makes a second build tree nearly free.
+if command -v ccache >/dev/null 2>&1; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S "$ROOT" -B "$BUILD" -G Ninja "${LAUNCHER[@]}" "$@" >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)"
