@@ -279,9 +279,14 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             Uspij(FPrzerwaNiePytaj);
         } else if (FZadanie.ZadDane.isEmpty() || FZadanie.ZadDane.at(0) == 0) {
             // Broadcast: nobody answers, so nothing to retry either.
+            TStatystykaLacza::Dodaj(FStatystyka.Zapytania);
             FIleOdczytano = 0;
             FZadanie.ZadPowtorz = 0;
         } else {
+            TStatystykaLacza::Dodaj(FStatystyka.Zapytania);
+            if (FZadanie.ZadPowtorka > 0)
+                TStatystykaLacza::Dodaj(FStatystyka.Powtorzenia);
+            const quint64 wyslanoUs = TStatystykaLacza::TerazUs();
             const auto adres = static_cast<quint8>(FZadanie.ZadDane.at(0));
             bool fOdebrano = false;
             quint32 n = 0;
@@ -303,9 +308,15 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                     fTimeOut = true;
                 } else if (static_cast<quint8>(FBufRX[0]) != adres) {
                     fDane = true;
+                    TStatystykaLacza::Dodaj(FStatystyka.BledyAdresu);
                 } else if (!Modbus::SprawdzCrc(FBufRX.left(static_cast<qsizetype>(FIleOdczytano)))) {
                     fDane = true;
+                    TStatystykaLacza::Dodaj(FStatystyka.BledyCrc);
                 } else {
+                    TStatystykaLacza::Dodaj(FStatystyka.Odpowiedzi);
+                    if (wyjatekUrz)
+                        TStatystykaLacza::Dodaj(FStatystyka.Wyjatki);
+                    FStatystyka.CzasOdpowiedzi(TStatystykaLacza::TerazUs() - wyslanoUs);
                     FZadanie.ZadPowtorz = 0;
                     ATGood = Tick();
                     FBufRX.truncate(static_cast<qsizetype>(FIleOdczytano));
@@ -336,7 +347,10 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             qWarning() << "PoBledzie:" << TekstWyjatku(std::current_exception());
         }
         fWyjatek = true;
+        TStatystykaLacza::Dodaj(FStatystyka.BledyLacza);
     }
+    if (fTimeOut)
+        TStatystykaLacza::Dodaj(FStatystyka.TimeOuty);
 
     ++FZadanie.ZadPowtorka;
     const bool wyczerpane = FZadanie.ZadPowtorka > FZadanie.ZadPowtorz;

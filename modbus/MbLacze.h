@@ -34,6 +34,7 @@
 //    main-thread steps are for.
 #include "MbTypy.h"
 #include "MbZamek.h"
+#include "StatystykaLacza.h"
 
 #include <QEvent>
 #include <QThread>
@@ -85,6 +86,9 @@ public:
     // 32-bit millisecond tick; differences are taken modulo 2^32.
     static quint32 Tick();
 
+    // Exchange counters since the link was created; readable from any thread.
+    const TStatystykaLacza &Statystyka() const { return FStatystyka; }
+
 protected:
     TMbLacze(TMbMaster *AMaster, TTypLacza ATyp);
 
@@ -112,6 +116,7 @@ protected:
     std::atomic<bool> FPrzelacz{false};
     quint32 FPrzerwaNiePytaj = 500;     // one don't-ask pass in ms
     quint32 FCzasBezOdpowiedzi = 5000;  // no good reply for this long: NastepnyKandydat()
+    TStatystykaLacza FStatystyka;
 
 private:
     friend class TMbUrzadzenie;
