@@ -34,6 +34,7 @@
 //    main-thread steps are for.
 #include "MbTypy.h"
 #include "MbZamek.h"
+#include "PodsluchLacza.h"
 #include "StatystykaLacza.h"
 
 #include <QEvent>
@@ -43,6 +44,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 
 class TMbLacze : public QThread
@@ -88,6 +90,9 @@ public:
 
     // Exchange counters since the link was created; readable from any thread.
     const TStatystykaLacza &Statystyka() const { return FStatystyka; }
+    // Any thread. The listener is kept alive here while the link may still call it; nullptr
+    // removes it.
+    void UstawPodsluch(std::shared_ptr<TPodsluchLacza> APodsluch);
 
 protected:
     TMbLacze(TMbMaster *AMaster, TTypLacza ATyp);
@@ -117,6 +122,9 @@ protected:
     quint32 FPrzerwaNiePytaj = 500;     // one don't-ask pass in ms
     quint32 FCzasBezOdpowiedzi = 5000;  // no good reply for this long: NastepnyKandydat()
     TStatystykaLacza FStatystyka;
+    // For the link thread: what it sent or received, when a listener is set.
+    void Podsluch(TRamkaLacza::TRodzaj ARodzaj, TRamkaLacza::TWerdykt AWerdykt, const QByteArray &ADane,
+                  const QString &AOpis = {});
 
 private:
     friend class TMbUrzadzenie;
@@ -168,6 +176,10 @@ private:
     // during a hand-over).
     int FZadaniePoz = -1;
     quint64 FZadanieSlot = 0;
+
+    std::atomic<bool> FPodsluchWl{false};
+    std::mutex FPodsluchMutex;
+    std::shared_ptr<TPodsluchLacza> FPodsluch;
 
     std::mutex FSenMutex;
     std::condition_variable FSen;
