@@ -53,6 +53,23 @@ void TMbLacze::SetTimeOut(quint32 ATimeOut)
     FPrzelacz.store(FTyp == tlMbRtuCom);
 }
 
+TKonfigLacza TMbLacze::Konfig() const
+{
+    TKonfigLacza k;
+    k.Typ = FTyp;
+    k.TimeOut = TimeOut();
+    k.Przerwa = Przerwa();
+    k.Powtorz = Powtorz();
+    return k.Znormalizowana();
+}
+
+void TMbLacze::UstawKonfig(const TKonfigLacza &AKonfig)
+{
+    SetTimeOut(AKonfig.TimeOut);
+    SetPrzerwa(AKonfig.Przerwa);
+    SetPowtorz(AKonfig.Powtorz);
+}
+
 quint32 TMbLacze::NiePytaj()
 {
     quint32 koniec = FNiePytaj.load();
