@@ -156,6 +156,7 @@ TWczytanyObszar ObszarZUstawien(const TWczytaneUstawienia &U)
     w.StaryFormat = U.StaryFormat;
     w.Uszkodzony = U.Uszkodzony;
     w.UszkodzonyRekord = U.UszkodzonyRekord;
+    w.Powod = U.Powod;
     w.Obszar = ObszarZRekordow(U.Naglowek, U.Zasilacze);
     return w;
 }

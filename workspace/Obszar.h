@@ -90,6 +90,7 @@ struct TWczytanyObszar
     // file (0 = first record), what was loaded before it stays.
     bool Uszkodzony = false;
     int UszkodzonyRekord = -1;
+    QString Powod; // an impossible value in words; empty for a wrong check word
 };
 
 TWczytanyObszar ObszarZUstawien(const TWczytaneUstawienia &AUstawienia);
