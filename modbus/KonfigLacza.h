@@ -29,6 +29,7 @@ struct TKonfigLacza
     bool operator==(const TKonfigLacza &) const = default;
 
     bool Tcp() const { return Typ == tlMbRtuTcp; }
+    bool Com() const { return Typ == tlMbRtuCom; }
     // Serial or TCP: a value of any other type names no link.
     bool Znany() const { return Typ == tlMbRtuCom || Typ == tlMbRtuTcp; }
     // The same link: the serial port, or the TCP address with the communication port. The

@@ -60,7 +60,13 @@ TKonfigLacza TMbLacze::Konfig() const
     k.TimeOut = TimeOut();
     k.Przerwa = Przerwa();
     k.Powtorz = Powtorz();
-    return k.Znormalizowana();
+    k = k.Znormalizowana();
+    if (k.Tcp()) {
+        // A transport without an endpoint of its own (the TCP link reports its own).
+        k.TcpPortKom = 0;
+        k.TcpPortDiag = 0;
+    }
+    return k;
 }
 
 void TMbLacze::UstawKonfig(const TKonfigLacza &AKonfig)
