@@ -349,7 +349,9 @@ TEST_F(DrzewoUstawieniaTest, WindowsGiveTheWorkspaceModelAndAreBuiltFromIt)
     EXPECT_EQ(tcp.TcpPortKom, PortA);
     EXPECT_EQ(tcp.Przerwa, 15u);
     EXPECT_EQ(o.Zasilacze[2].Lacze, tcp);
-    EXPECT_EQ(o.Zasilacze[3].Lacze, TKonfigLacza::Szeregowa(5, 1, 9600, 400));
+    TKonfigLacza com = TKonfigLacza::Szeregowa(5, 1, 9600, 400);
+    com.Powtorz = 0; // a new link's own
+    EXPECT_EQ(o.Zasilacze[3].Lacze, com);
     EXPECT_EQ(o.Zasilacze[3].Adres, 7);
     EXPECT_TRUE(o.Zasilacze[3].Okno.Widoczne);
     EXPECT_GT(o.Zasilacze[3].Okno.Width, 0);
