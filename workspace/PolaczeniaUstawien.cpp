@@ -2,8 +2,6 @@
 
 #include "Obszar.h"
 
-#include "MbLaczeCom.h"
-#include "MbLaczeTcp.h"
 #include "MbMaster.h"
 #include "MbUrzadzenie.h"
 
@@ -18,19 +16,32 @@ TMbLacze *PolaczZasilacz(TMbMaster &AMaster, TMbUrzadzenie *AUrzadzenie, const T
 TMbLacze *PolaczZasilacz(TMbMaster &AMaster, TMbUrzadzenie *AUrzadzenie, const TKonfigLacza &AKonfig,
                          const TMbLaczeEvent &AOnKoniec)
 {
-    if (!AKonfig.Znany())
-        return nullptr;
-    TMbLacze *lacze = AMaster.TakieLacze(AKonfig);
-    if (!lacze) {
-        // The first record of a link creates it: its time-out and line settings win.
-        lacze = AMaster.UtworzLacze(AKonfig, AOnKoniec);
-    } else {
-        // Pause and retries are set by every record: the last one wins.
-        lacze->SetPrzerwa(AKonfig.Przerwa);
-        lacze->SetPowtorz(AKonfig.Powtorz);
+    // The reader's steps for this one record, carried out with the record's link value.
+    TZasilaczUstawien z;
+    KonfigDoRekordu(AKonfig, z);
+    const QVector<TKrokLacza> kroki
+        = KrokiLaczy({z}, [&](const TKluczLacza &) { return AMaster.TakieLacze(AKonfig) != nullptr; });
+    TMbLacze *lacze = nullptr;
+    for (const TKrokLacza &k : kroki) {
+        switch (k.Rodzaj) {
+        case TKrokLacza::krUtworzCom:
+        case TKrokLacza::krUtworzTcp:
+            lacze = AMaster.UtworzLacze(AKonfig, AOnKoniec);
+            break;
+        case TKrokLacza::krUstaw:
+            if (!lacze)
+                lacze = AMaster.TakieLacze(AKonfig);
+            if (lacze) {
+                lacze->SetPrzerwa(k.Pauza);
+                lacze->SetPowtorz(k.Powtorzenia);
+            }
+            break;
+        case TKrokLacza::krPodlacz:
+            if (!AMaster.PodlaczUrzadzenie(AUrzadzenie, AKonfig))
+                lacze = nullptr;
+            break;
+        }
     }
-    if (!lacze || !AMaster.PodlaczUrzadzenie(AUrzadzenie, AKonfig))
-        return nullptr;
     return lacze;
 }
 
