@@ -112,6 +112,11 @@ QString NiemozliwaWartosc(const TZasilaczUstawien &Z)
         return QStringLiteral("pause %1 ms").arg(Z.Pauza);
     if (Z.Powtorzenia > KNajwiecejPowtorzen)
         return QStringLiteral("%1 retransmissions").arg(Z.Powtorzenia);
+    if (Z.PodgladOkres > KNajdluzszyOkresPodgladu)
+        return QStringLiteral("preview period %1 ms").arg(Z.PodgladOkres);
+    const auto daleko = [](qint32 AV) { return AV > KNajdalszePolozenie || AV < -KNajdalszePolozenie; };
+    if (daleko(Z.Left) || daleko(Z.Top) || Z.Width > KNajwiekszyRozmiarOkna || Z.Height > KNajwiekszyRozmiarOkna)
+        return QStringLiteral("window %1,%2 %3x%4").arg(Z.Left).arg(Z.Top).arg(Z.Width).arg(Z.Height);
     return QString();
 }
 

@@ -33,13 +33,17 @@ constexpr quint32 KBaudRateTcp = 115200;
 constexpr quint8 KLaczeCom = 0;   // tlMbRtuCom
 constexpr quint8 KLaczeTcp = 1;   // tlMbRtuTcp
 
-// Bounds that no real file reaches (the connection dialog allows addresses 1 to 247, time-outs up
-// to 60000 ms, pauses up to 500 ms and 10 retransmissions): a record beyond them, or more records
-// than this, is no workspace record and stops the load like a damaged one.
+// Bounds that no real file reaches (the connection dialog allows addresses 1 to 247, preview periods
+// and time-outs up to 60000 ms, pauses up to 500 ms and 10 retransmissions; windows live on a
+// screen): a record beyond them, or more records than this, is no workspace record and stops the
+// load like a damaged one.
 constexpr quint8 KNajwiekszyAdres = 247;
 constexpr quint32 KNajwiekszyTimeout = 60000;
 constexpr quint32 KNajwiekszaPauza = 60000;
 constexpr quint8 KNajwiecejPowtorzen = 100;
+constexpr quint32 KNajdluzszyOkresPodgladu = 3600000;
+constexpr qint32 KNajdalszePolozenie = 1000000;    // left and top edge, either sign
+constexpr qint32 KNajwiekszyRozmiarOkna = 100000;  // width and height
 constexpr int KNajwiecejZasilaczy = 4096;
 
 enum TStanOkna : quint8 { soNormalny = 0, soMinimalny = 1, soMaksymalny = 2 };

@@ -80,6 +80,15 @@ const TWartosc Wartosci[] = {
     {"Pause60001", [](TZasilaczUstawien &z) { z.Pauza = 60001; }, false},
     {"Retries100", [](TZasilaczUstawien &z) { z.Powtorzenia = 100; }, true},
     {"Retries101", [](TZasilaczUstawien &z) { z.Powtorzenia = 101; }, false},
+    {"Preview3600000", [](TZasilaczUstawien &z) { z.PodgladOkres = 3600000; }, true},
+    {"Preview3600001", [](TZasilaczUstawien &z) { z.PodgladOkres = 3600001; }, false},
+    {"WindowFarLeft", [](TZasilaczUstawien &z) { z.Left = -1000000; }, true},
+    {"WindowBeyondLeft", [](TZasilaczUstawien &z) { z.Left = -1000001; }, false},
+    {"WindowBeyondTop", [](TZasilaczUstawien &z) { z.Top = 1000001; }, false},
+    {"WindowWide", [](TZasilaczUstawien &z) { z.Width = 100000; }, true},
+    {"WindowTooWide", [](TZasilaczUstawien &z) { z.Width = 100001; }, false},
+    {"WindowTooHigh", [](TZasilaczUstawien &z) { z.Height = 2000000000; }, false},
+    {"WindowNoSize", [](TZasilaczUstawien &z) { z.Width = -5; z.Height = 0; }, true},
 };
 
 class WartoscRekordu : public ::testing::TestWithParam<TWartosc>
