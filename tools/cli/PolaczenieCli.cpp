@@ -187,22 +187,23 @@ bool TPolaczenieCli::Odczytaj(const QCommandLineParser &P, QString &ABlad)
     return true;
 }
 
+TKonfigLacza TPolaczenieCli::Konfig() const
+{
+    TKonfigLacza k = FTcp ? TKonfigLacza::PoTcp(FHost, FPortTcp, TKonfigLacza::KTcpPortDiag, FTimeOut)
+                          : TKonfigLacza::Szeregowa(FPort, FParity, FBaudRate, FTimeOut);
+    k.Przerwa = 0;
+    k.Powtorz = FPowtorz;
+    return k;
+}
+
 TMbUrzadzenie *TPolaczenieCli::Podlacz(quint8 AAdres)
 {
-    if (FTcp) {
-        FLacze = FMaster.UtworzLacze(FHost, FPortTcp, 2023, FTimeOut, nullptr);
-    } else {
-        FLacze = FMaster.UtworzLacze(FPort, FParity, FBaudRate, FTimeOut, nullptr);
-    }
-    FLacze->SetPowtorz(FPowtorz);
-    FLacze->SetPrzerwa(0);
+    const TKonfigLacza k = Konfig();
+    FLacze = FMaster.UtworzLacze(k, nullptr);
     if (FSlad)
         FLacze->UstawPodsluch(NowySlad());
     FUrzadzenie = new TMbUrzadzenie(&FMaster, AAdres);
-    if (FTcp)
-        FMaster.PodlaczUrzadzenie(FUrzadzenie, FHost, FPortTcp);
-    else
-        FMaster.PodlaczUrzadzenie(FUrzadzenie, FPort);
+    FMaster.PodlaczUrzadzenie(FUrzadzenie, k);
     return FUrzadzenie;
 }
 
@@ -213,10 +214,7 @@ TMbUrzadzenie *TPolaczenieCli::Kolejne(quint8 AAdres)
     if (!FLacze)
         Podlacz(AAdres);
     auto u = std::make_unique<TMbUrzadzenie>(&FMaster, AAdres);
-    if (FTcp)
-        FMaster.PodlaczUrzadzenie(u.get(), FHost, FPortTcp);
-    else
-        FMaster.PodlaczUrzadzenie(u.get(), FPort);
+    FMaster.PodlaczUrzadzenie(u.get(), Konfig());
     FKolejne.push_back(std::move(u));
     return FKolejne.back().get();
 }
