@@ -52,7 +52,8 @@ public:
     // Records of one ring from one sync, and where that sync ended, in one transaction (so a
     // restart continues from a position whose records are stored). ANaglowek: the header cell
     // the download built (kept with the position, it heads a .dat export). A record already
-    // stored (same supply, ring, index, device seconds and check word) is skipped.
+    // stored (same supply, ring, index, device seconds and check word) is skipped. ARekordy in
+    // the order of the download's array (newest first): a .dat export keeps that order.
     void DodajRekordy(qint64 AZasilacz, TPierscienStore APierscien, const TRej &ANaglowek,
                       const QVector<TRekordPierscienia> &ARekordy,
                       const std::optional<TPozycjaSynchronizacji> &APozycja = std::nullopt);

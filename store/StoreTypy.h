@@ -31,8 +31,8 @@ struct TZasilaczStore
 
 // The measured values a sample carries (named as in TPodglad).
 enum TWielkosc : int {
-    wUaux1, wUaux2, wIaux, wUcnv, wUout, wUaku, wIaku, wRaku1, wRaku2, wTaku, wTpsu, wUac,
-    wI1, wI2,
+    wpUaux1, wpUaux2, wpIaux, wpUcnv, wpUout, wpUaku, wpIaku, wpRaku1, wpRaku2, wpTaku, wpTpsu, wpUac,
+    wpI1, wpI2,
     IloscWielkosci
 };
 // "Uaux1", "Iaux"... (the stable key in CSV and JSON).
