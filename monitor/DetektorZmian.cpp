@@ -139,28 +139,28 @@ void TProbkowanie::Dodaj(const TPodglad &P)
     case tzNieznany:
         return;
     case tzGARNET:
-        dodaj(wUaku, P.Uaku);
-        dodaj(wUaux1, P.Uaux1);
-        dodaj(wIaux, P.Iaux);
+        dodaj(wpUaku, P.Uaku);
+        dodaj(wpUaux1, P.Uaux1);
+        dodaj(wpIaux, P.Iaux);
         break;
     case tzQUILL:
-        dodaj(wUcnv, P.Ucnv);
-        dodaj(wUout, P.Uout);
-        dodaj(wUaku, P.Uaku);
-        dodaj(wIaku, P.Iaku);
-        dodaj(wRaku1, P.Raku1);
+        dodaj(wpUcnv, P.Ucnv);
+        dodaj(wpUout, P.Uout);
+        dodaj(wpUaku, P.Uaku);
+        dodaj(wpIaku, P.Iaku);
+        dodaj(wpRaku1, P.Raku1);
         break;
     default:
         if (P.TypZasilacza == tzEMBER)
-            dodaj(wUcnv, P.Ucnv);
+            dodaj(wpUcnv, P.Ucnv);
         else
-            dodaj(wTpsu, P.Tpsu);
-        dodaj(wUaku, P.Uaku);
-        dodaj(wTaku, P.Taku);
-        dodaj(wRaku1, P.Raku1);
-        dodaj(wUaux1, P.Uaux1);
-        dodaj(wUaux2, P.Uaux2);
-        dodaj(wIaux, P.Iaux);
+            dodaj(wpTpsu, P.Tpsu);
+        dodaj(wpUaku, P.Uaku);
+        dodaj(wpTaku, P.Taku);
+        dodaj(wpRaku1, P.Raku1);
+        dodaj(wpUaux1, P.Uaux1);
+        dodaj(wpUaux2, P.Uaux2);
+        dodaj(wpIaux, P.Iaux);
         break;
     }
     ++FOdczytow;

@@ -36,6 +36,11 @@ std::unique_ptr<TZasilaczMonitora> TMonitor::Utworz(const TWpisZasilacza &AWpis)
         if (OnZmiana)
             OnZmiana({QDateTime::currentDateTimeUtc(), p->Wpis(), AZmiana, AOpis});
     };
+    z->OnBladTransportu = [this, p](const QString &AOpis) {
+        for (auto &inny : FZasilacze)
+            if (inny.get() != p && inny->Lacze() && inny->Lacze() == p->Lacze())
+                inny->BladLacza(AOpis);
+    };
     return z;
 }
 

@@ -34,7 +34,10 @@ TZasilaczMonitora::TZasilaczMonitora(TMbMaster &AMaster, const TWpisZasilacza &A
     FUrzadzenie->OnErrException = [this](TMbLacze *, const QString &AOpis) {
         QString t = AOpis;
         t.replace(QLatin1String("\r\n"), QLatin1String(": "));
+        const bool pierwszy = FLaczeOk.value_or(true);
         BladLacza(t);
+        if (pierwszy && OnBladTransportu)
+            OnBladTransportu(t);
     };
 
     Polacz();

@@ -40,13 +40,18 @@ public:
     TMbUrzadzenie *Urzadzenie() const { return FUrzadzenie; }
     const TStanZasilacza &Stan() const { return FDetektor.Znany(); }
     QString OstatniBlad() const { return FBlad; }
+    TMbLacze *Lacze() const { return FLacze; }
+    // The shared link failed for another supply on it (a pulled cable, a refused connection).
+    void BladLacza(const QString &AOpis);
+
+    // A transport failure of the link, which all its supplies share.
+    std::function<void(const QString &AOpis)> OnBladTransportu;
 
     // Every detected change, with the reason of a lost link in AOpis (may be empty).
     std::function<void(const TZmiana &AZmiana, const QString &AOpis)> OnZmiana;
 
 private:
     void Ocen();
-    void BladLacza(const QString &AOpis);
 
     TMbMaster &FMaster;
     TWpisZasilacza FWpis;

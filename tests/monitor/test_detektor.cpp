@@ -95,16 +95,16 @@ TEST(DetektorZmian, SampleKeepsMinAverageMaxOfTheFamilysValues)
     const QDateTime t = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
     TProbka s = p.Zamknij(t, spAktualne | spSiec, 300);
     EXPECT_EQ(s.Odczytow, 3);
-    ASSERT_TRUE(s.Wartosci[wUaku]);
-    EXPECT_NEAR(s.Wartosci[wUaku]->Min, 27.0, 1e-4);
-    EXPECT_NEAR(s.Wartosci[wUaku]->Sr, 27.6, 1e-4);
-    EXPECT_NEAR(s.Wartosci[wUaku]->Max, 28.2, 1e-4);
-    EXPECT_FALSE(s.Wartosci[wTaku]); // not measured by this family
+    ASSERT_TRUE(s.Wartosci[wpUaku]);
+    EXPECT_NEAR(s.Wartosci[wpUaku]->Min, 27.0, 1e-4);
+    EXPECT_NEAR(s.Wartosci[wpUaku]->Sr, 27.6, 1e-4);
+    EXPECT_NEAR(s.Wartosci[wpUaku]->Max, 28.2, 1e-4);
+    EXPECT_FALSE(s.Wartosci[wpTaku]); // not measured by this family
     EXPECT_EQ(s.Stan, spAktualne | spSiec);
     EXPECT_EQ(s.WiekDanychMs, 300);
     EXPECT_EQ(s.Czas, t);
     // The next interval starts empty.
     s = p.Zamknij(t.addSecs(60), 0, -1);
     EXPECT_EQ(s.Odczytow, 0);
-    EXPECT_FALSE(s.Wartosci[wUaku]);
+    EXPECT_FALSE(s.Wartosci[wpUaku]);
 }

@@ -134,9 +134,9 @@ TEST_F(MonitorSim, SampleCarriesTheIntervalsValues)
     ASSERT_EQ(probki.size(), 2);
     const TProbka &p = probki.first(); // GARNET
     EXPECT_GT(p.Odczytow, 0);
-    ASSERT_TRUE(p.Wartosci[wUaku]);
-    EXPECT_LE(p.Wartosci[wUaku]->Min, p.Wartosci[wUaku]->Sr);
-    EXPECT_LE(p.Wartosci[wUaku]->Sr, p.Wartosci[wUaku]->Max);
+    ASSERT_TRUE(p.Wartosci[wpUaku]);
+    EXPECT_LE(p.Wartosci[wpUaku]->Min, p.Wartosci[wpUaku]->Sr);
+    EXPECT_LE(p.Wartosci[wpUaku]->Sr, p.Wartosci[wpUaku]->Max);
     EXPECT_TRUE(p.Stan & spAktualne);
     EXPECT_TRUE(p.Stan & spSiec);
     EXPECT_GE(p.WiekDanychMs, 0);

@@ -336,7 +336,19 @@ int main(int argc, char **argv)
     prg.Zapis = std::make_unique<TZapisMonitora>(*prg.Store);
 
     if (!program.isEmpty()) {
-        prg.Powiadomienia = std::make_unique<TPowiadomienia>(program, argumenty);
+        // Limits of the notify command: [Monitor] on-event-timeout (s), on-event-per-window and
+        // on-event-window (s).
+        TOpcjePowiadomien op;
+        auto liczba = [&](const char *AKlucz, double AMin, double AMax, double AMnoznik, int &AWynik) {
+            double v = 0;
+            const QString t = ini.value(QStringLiteral("Monitor/") + QLatin1String(AKlucz)).toString();
+            if (!t.isEmpty() && Sekundy(t, AMin, AMax, v))
+                AWynik = int(v * AMnoznik);
+        };
+        liczba("on-event-timeout", 0.1, 3600, 1000, op.LimitCzasuMs);
+        liczba("on-event-per-window", 1, 10000, 1, op.NaOkno);
+        liczba("on-event-window", 1, 86400, 1000, op.OknoMs);
+        prg.Powiadomienia = std::make_unique<TPowiadomienia>(program, argumenty, op);
         prg.Powiadomienia->OnKomunikat = [](const QString &AT) { TProgram::Blad(AT); };
     }
 
