@@ -63,13 +63,13 @@ void TPowiadomienia::Powiadom(const TZdarzenieZmiany &Z)
 {
     const qint64 teraz = QDateTime::currentMSecsSinceEpoch();
     TOkno &o = FOkna[Klucz(Z.Zasilacz)];
-    if (o.Nazwa.isEmpty())
-        o.Nazwa = Z.Zasilacz.PelnaNazwa();
     if (teraz - o.Poczatek >= FOpcje.OknoMs) {
-        Podsumuj();
+        if (o.Pominiete > 0)
+            Komunikat(Podsumowanie(o));
         o.Poczatek = teraz;
         o.Uruchomione = 0;
         o.Pominiete = 0;
+        o.Nazwa = Z.Zasilacz.PelnaNazwa();
     }
     if (o.Uruchomione >= FOpcje.NaOkno) {
         ++o.Pominiete;
@@ -87,6 +87,14 @@ void TPowiadomienia::Powiadom(const TZdarzenieZmiany &Z)
     Uruchom(Z);
 }
 
+QString TPowiadomienia::Podsumowanie(const TOkno &AOkno) const
+{
+    return QStringLiteral("on-event: %1: %2 more changes within %3 s, command not run for them")
+        .arg(AOkno.Nazwa)
+        .arg(AOkno.Pominiete)
+        .arg(FOpcje.OknoMs / 1000);
+}
+
 void TPowiadomienia::Podsumuj()
 {
     const qint64 teraz = QDateTime::currentMSecsSinceEpoch();
@@ -94,10 +102,7 @@ void TPowiadomienia::Podsumuj()
         TOkno &o = *it;
         const bool koniec = teraz - o.Poczatek >= FOpcje.OknoMs;
         if (koniec && o.Pominiete > 0) {
-            Komunikat(QStringLiteral("on-event: %1: %2 more changes within %3 s, command not run for them")
-                          .arg(o.Nazwa)
-                          .arg(o.Pominiete)
-                          .arg(FOpcje.OknoMs / 1000));
+            Komunikat(Podsumowanie(o));
             o.Pominiete = 0;
         }
         if (koniec && o.Pominiete == 0)

@@ -18,7 +18,7 @@ class QProcess;
 struct TOpcjePowiadomien
 {
     int LimitCzasuMs = 10000;     // a command running longer is killed
-    int NaOkno = 5;               // runs per supply per window
+    int NaOkno = 20;              // runs per supply per window (one mains cut alone is ~8 changes)
     int OknoMs = 60000;
     int Rownoczesnie = 8;         // commands running at once; the rest wait
     int MaksKolejki = 1000;       // waiting commands kept; beyond, dropped and counted
@@ -55,6 +55,7 @@ private:
     void Uruchom(const TZdarzenieZmiany &AZdarzenie);
     void Nastepny();
     void Podsumuj();
+    QString Podsumowanie(const TOkno &AOkno) const;
     void Komunikat(const QString &AT);
 
     QString FProgram;

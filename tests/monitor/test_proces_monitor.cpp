@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdio>
 
 using TestWspolne::CzekajAz;
 
@@ -30,6 +31,13 @@ protected:
         ASSERT_TRUE(ZapiszWorkspace(FWorkspace, {RekordTcp(QStringLiteral("Hala"), QStringLiteral("jeden"), FPort, 1),
                                                  RekordTcp(QStringLiteral("Hala"), QStringLiteral("dwa"), FPort, 2)}));
         FMon = std::make_unique<TProcesMonitora>(FDir.path());
+    }
+    void TearDown() override
+    {
+        // What the monitor said, to read a failure by.
+        if (HasFailure() && FMon)
+            for (const QString &l : FMon->Wyjscie() + FMon->Bledy())
+                std::fprintf(stderr, "monitor: %s\n", qPrintable(l));
     }
     void Polecenie(const QString &AP) { ASSERT_TRUE(FSym->Polecenie(AP).startsWith(QLatin1String("ok"))) << AP.toStdString(); }
 
