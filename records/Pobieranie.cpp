@@ -378,6 +378,10 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
             if (s < S.FSekOstatni || s == 0) {
                 S.FRejPostep = 0;
                 S.FRejIlosc = s != 0 ? AP.N : S.FRejOstatni + 1;
+                if (const std::optional<quint16> &znany = AP.Historia ? FZnanyHistorii : FZnanyWykresow) {
+                    const int nowe = (int(S.FRejOstatni) - int(*znany) % AP.N + AP.N) % AP.N;
+                    S.FRejIlosc = std::min(S.FRejIlosc, nowe + 1);
+                }
                 FSprawdzenie = false;
                 AP.Tablica->fill(TRej{}, S.FRejIlosc + 1);
                 (*AP.Tablica)[0] = Naglowek(AP.Kod, S.FSekOstatni, FKorektaSek, FPodglad.WersjaLCD);

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TTabeleHistorii;
 
@@ -99,6 +100,10 @@ public:
     QString FGrupaWykr, FZasWykr, FAdresWykr;
     QDateTime FCzasOstatni;
     TStanUrzadzenia FPodglad;
+    // Ring sync: the index of the newest record of the ring already kept elsewhere. The next
+    // download of that ring ends once it has fetched that record again, so that the caller
+    // sees whether it is still there or the ring wrapped past it. None: the whole ring.
+    std::optional<quint16> FZnanyHistorii, FZnanyWykresow;
 
     // The window's own identification (RozpoznajZasilacz): given register 0, updates the
     // preview and returns its facts. Unset: the family is decoded from the word alone.

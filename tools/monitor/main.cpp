@@ -2,6 +2,7 @@
 #include "Monitor.h"
 #include "Powiadomienia.h"
 #include "Store.h"
+#include "SynchronizacjaPierscieni.h"
 #include "Sygnaly.h"
 #include "ZapisMonitora.h"
 
@@ -89,6 +90,7 @@ public:
     std::unique_ptr<TZapisMonitora> Zapis;
     std::unique_ptr<TPowiadomienia> Powiadomienia;
     std::unique_ptr<TMonitor> Monitor;
+    std::unique_ptr<TSynchronizacjaPierscieni> Synchronizacja;
     std::unique_ptr<QSocketNotifier> Wejscie;
 
     void Linia(const QString &AT)
@@ -142,6 +144,8 @@ public:
 
     void Stop()
     {
+        // Downloads first: they use the supplies' devices.
+        Synchronizacja.reset();
         if (Monitor)
             Monitor->Zatrzymaj(1200);
         if (Powiadomienia)
@@ -300,13 +304,12 @@ int main(int argc, char **argv)
             return uzycie(QStringLiteral("--sample wants seconds, 1..86400"));
         opcje.ProbkaS = int(s);
     }
-    int synchronizacjaMin = 60;
+    qint64 synchronizacjaMs = 60 * 60000;
     if (const QString v = wartosc(oSync); !v.isEmpty()) {
-        if (!Sekundy(v, 0, 10080, s))
-            return uzycie(QStringLiteral("--sync-rings wants minutes, 0..10080"));
-        synchronizacjaMin = int(s);
+        if (!Sekundy(v, 0, 10080, s) || (s > 0 && s < 0.01))
+            return uzycie(QStringLiteral("--sync-rings wants minutes, 0 or 0.01..10080"));
+        synchronizacjaMs = qint64(s * 60000);
     }
-    Q_UNUSED(synchronizacjaMin);
     QString program;
     QStringList argumenty;
     const QString naZdarzenie = wartosc(oEvent);
@@ -367,6 +370,16 @@ int main(int argc, char **argv)
     if (!prg.WczytajWorkspace()) {
         prg.Stop();
         return KodBlad;
+    }
+
+    if (synchronizacjaMs > 0) {
+        prg.Synchronizacja = std::make_unique<TSynchronizacjaPierscieni>(*prg.Monitor, *prg.Store, *prg.Zapis, synchronizacjaMs);
+        prg.Synchronizacja->OnKomunikat = [&prg](const QString &AT) {
+            prg.Linia(QStringLiteral("%1 rings: %2").arg(Czas(QDateTime::currentDateTimeUtc()), Jednowierszowy(AT)));
+        };
+        // The first sync soon after the start, once the previews have told which supplies have a panel.
+        QTimer::singleShot(int(std::min<qint64>(synchronizacjaMs, 15000)), prg.Synchronizacja.get(),
+                           &TSynchronizacjaPierscieni::Synchronizuj);
     }
 
     TSygnaly sygnaly;
