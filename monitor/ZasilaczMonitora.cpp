@@ -62,8 +62,7 @@ bool TZasilaczMonitora::Polacz()
     // it, every record sets its pause and retries.
     FLacze = Ustawienia::PolaczZasilacz(FMaster, FUrzadzenie, FWpis.Lacze, nullptr);
     if (!FLacze)
-        BladLacza(FWpis.Lacze.TypLacza > Ustawienia::KLaczeTcp ? QStringLiteral("unknown link type")
-                                                               : QStringLiteral("the link cannot be opened"));
+        BladLacza(!FWpis.Lacze.Znany() ? QStringLiteral("unknown link type") : QStringLiteral("the link cannot be opened"));
     return FLacze != nullptr;
 }
 

@@ -1,22 +1,22 @@
 #include "ZrodloZasilaczy.h"
 
 #include "MbLaczeCom.h"
+#include "Obszar.h"
 
 QString TWpisZasilacza::OpisLacza() const
 {
-    if (Lacze.TypLacza == Ustawienia::KLaczeTcp)
-        return QStringLiteral("%1:%2").arg(Lacze.TcpAdres).arg(Lacze.TcpPort);
-    if (Lacze.TypLacza != Ustawienia::KLaczeCom)
+    if (Lacze.Tcp())
+        return Lacze.Nazwa(true);
+    if (!Lacze.Com())
         return QStringLiteral("none");
     static const char *const parzystosc[] = {"8N2", "8O1", "8E1"};
-    const QString port = Lacze.Port == 255 ? QStringLiteral("AUTO") : TMbLaczeCom::ComString(Lacze.Port, true);
     const QString baud = Lacze.BaudRate == 0 ? QStringLiteral("auto") : QString::number(Lacze.BaudRate);
-    return QStringLiteral("%1 %2 %3").arg(port, baud, QLatin1String(parzystosc[Lacze.Parity < 3 ? Lacze.Parity : 2]));
+    return QStringLiteral("%1 %2 %3").arg(Lacze.Nazwa(), baud, QLatin1String(parzystosc[Lacze.Parity < 3 ? Lacze.Parity : 2]));
 }
 
 QString TWpisZasilacza::AdresTcp() const
 {
-    return Lacze.TypLacza == Ustawienia::KLaczeTcp ? Lacze.TcpAdres : QString();
+    return Lacze.Tcp() ? Lacze.TcpAdres : QString();
 }
 
 QString TWpisZasilacza::PelnaNazwa() const
@@ -26,21 +26,24 @@ QString TWpisZasilacza::PelnaNazwa() const
 
 TListaZasilaczy WczytajZasilacze(const QString &APlik, TStronaKodowa AStrona)
 {
-    const Ustawienia::TWczytaneUstawienia u = Ustawienia::WczytajUstawienia(APlik, AStrona);
+    const Ustawienia::TWczytanyObszar w = Ustawienia::WczytajObszar(APlik, AStrona);
     TListaZasilaczy wynik;
-    wynik.Otwarty = u.Otwarty;
-    wynik.Blad = u.Blad;
-    if (u.Uszkodzony)
-        wynik.UszkodzonyRekord = u.UszkodzonyRekord;
-    // Groups as the tree forms them: record types 0 and 1 stand at the top level.
-    for (const Ustawienia::TZasilaczUstawien &z : u.Zasilacze) {
-        TWpisZasilacza w;
-        w.Grupa = z.Typ >= 2 ? z.Grupa : QString();
-        w.Nazwa = z.Nazwa;
-        w.Adres = z.Adres;
-        w.PodgladOkres = z.PodgladOkres;
-        w.Lacze = z;
-        wynik.Zasilacze.append(w);
+    wynik.Otwarty = w.Otwarty;
+    wynik.Blad = w.Blad;
+    if (w.Uszkodzony) {
+        wynik.UszkodzonyRekord = w.UszkodzonyRekord;
+        wynik.Powod = w.Powod;
+    }
+    const Ustawienia::TObszar &o = w.Obszar;
+    for (int i = 0; i < o.Zasilacze.size(); ++i) {
+        const Ustawienia::TZasilaczObszaru &z = o.Zasilacze[i];
+        TWpisZasilacza e;
+        e.Grupa = o.Grupa(i);
+        e.Nazwa = z.Nazwa;
+        e.Adres = z.Adres;
+        e.PodgladOkres = z.PodgladOkres;
+        e.Lacze = z.Lacze;
+        wynik.Zasilacze.append(e);
     }
     return wynik;
 }

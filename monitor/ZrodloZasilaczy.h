@@ -1,7 +1,8 @@
 #pragma once
 // The supplies the monitor watches, as it needs them: group, name, address, preview period
-// and link settings. One adapter (ZrodloZasilaczy.cpp) reads them from a workspace file.
-#include "PlikUstawien.h"
+// and link settings, read from a workspace file through the headless workspace model.
+#include "KonfigLacza.h"
+#include "StronaKodowa.h"
 
 #include <QString>
 #include <QVector>
@@ -12,7 +13,7 @@ struct TWpisZasilacza
     QString Nazwa;
     quint8 Adres = 1;
     quint32 PodgladOkres = 1000;        // ms
-    Ustawienia::TZasilaczUstawien Lacze; // the record's connection fields (and the rest as read)
+    TKonfigLacza Lacze;                 // a value of neither kind: the supply has no link
 
     // "127.0.0.1:2101", "COM3 19200 8E1": the link as people and the store name it.
     QString OpisLacza() const;
@@ -28,8 +29,10 @@ struct TListaZasilaczy
     bool Otwarty = false;    // false: the file could not be opened, Blad says why
     QString Blad;
     QVector<TWpisZasilacza> Zasilacze;
-    // The file is damaged at record Uszkodzony (0 = first); the supplies before it are loaded.
+    // Loading stopped at this record (0 = first), damaged or impossible (Powod says which
+    // value); the supplies before it are loaded.
     int UszkodzonyRekord = -1;
+    QString Powod;
 };
 
 // AStronaKodowa: the code page override as in Vantrel.ini ("" = from the locale).

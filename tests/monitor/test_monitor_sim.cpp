@@ -18,15 +18,11 @@ TWpisZasilacza Wpis(const QString &AGrupa, const QString &ANazwa, quint16 APort,
     w.Nazwa = ANazwa;
     w.Adres = AAdres;
     w.PodgladOkres = 1000;
-    w.Lacze.Typ = Ustawienia::KTypZasilacza;
-    w.Lacze.Nazwa = ANazwa;
-    w.Lacze.Grupa = AGrupa;
-    w.Lacze.Adres = AAdres;
-    w.Lacze.TypLacza = Ustawienia::KLaczeTcp;
+    w.Lacze.Typ = tlMbRtuTcp;
     w.Lacze.TcpAdres = QStringLiteral("127.0.0.1");
-    w.Lacze.TcpPort = APort;
-    w.Lacze.Timeout = 300;
-    w.Lacze.Powtorzenia = 2;
+    w.Lacze.TcpPortKom = APort;
+    w.Lacze.TimeOut = 300;
+    w.Lacze.Powtorz = 2;
     return w;
 }
 

@@ -26,14 +26,11 @@ TWpisZasilacza Wpis(const QString &ANazwa, quint16 APort, quint8 AAdres)
     w.Grupa = QStringLiteral("A");
     w.Nazwa = ANazwa;
     w.Adres = AAdres;
-    w.Lacze.Nazwa = ANazwa;
-    w.Lacze.Grupa = w.Grupa;
-    w.Lacze.Adres = AAdres;
-    w.Lacze.TypLacza = Ustawienia::KLaczeTcp;
+    w.Lacze.Typ = tlMbRtuTcp;
     w.Lacze.TcpAdres = QStringLiteral("127.0.0.1");
-    w.Lacze.TcpPort = APort;
-    w.Lacze.Timeout = 500;
-    w.Lacze.Powtorzenia = 3;
+    w.Lacze.TcpPortKom = APort;
+    w.Lacze.TimeOut = 500;
+    w.Lacze.Powtorz = 3;
     return w;
 }
 

@@ -128,9 +128,10 @@ public:
             return false;
         }
         if (l.UszkodzonyRekord >= 0)
-            Blad(QStringLiteral("%1: the file is damaged at record %2; the %3 supplies before it are watched")
+            Blad(QStringLiteral("%1: the file is damaged at record %2%3; the %4 supplies before it are watched")
                      .arg(PlikWorkspace)
                      .arg(l.UszkodzonyRekord + 1)
+                     .arg(l.Powod.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l.Powod))
                      .arg(l.Zasilacze.size()));
         const TMonitor::TRoznica r = Monitor->UstawZasilacze(l.Zasilacze);
         const QString teraz = Czas(QDateTime::currentDateTimeUtc());
