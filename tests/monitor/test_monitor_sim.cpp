@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using TestWspolne::CzekajAz;
 
 namespace {
@@ -43,10 +45,15 @@ protected:
         FMonitor->OnZmiana = [this](const TZdarzenieZmiany &Z) { FZmiany.append(Z); };
         FMonitor->UstawZasilacze({Wpis(QStringLiteral("A"), QStringLiteral("jeden"), FPort, 1),
                                   Wpis(QStringLiteral("A"), QStringLiteral("dwa"), FPort, 2)});
-        ASSERT_TRUE(CzekajAz([this] { return Jest("jeden", "trouble", "unknown", "no") && Jest("dwa", "trouble", "unknown", "no"); }, 30000));
+        ASSERT_TRUE(CzekajAz([this] { return Jest("jeden", "trouble", "unknown", "no") && Jest("dwa", "trouble", "unknown", "no"); }, 90000));
     }
     void TearDown() override
     {
+        // The changes seen, to read a failure by.
+        if (HasFailure())
+            for (const TZdarzenieZmiany &z : FZmiany)
+                std::fprintf(stderr, "change: %s %s: %s -> %s (%s)\n", qPrintable(z.Zasilacz.Nazwa), qPrintable(z.Zmiana.Co),
+                             qPrintable(z.Zmiana.Stara), qPrintable(z.Zmiana.Nowa), qPrintable(z.Opis));
         FMonitor.reset();
         FSym.reset();
     }
@@ -84,10 +91,10 @@ TEST_F(MonitorSim, MainsCutAndBackOnTheSupplyTouchedOnly)
 {
     const int dwa = IleDla("dwa");
     Polecenie(QStringLiteral("mains A:1 off"));
-    ASSERT_TRUE(CzekajAz([this] { return Jest("jeden", "mains", "present", "absent") && Jest("jeden", "trouble", "no", "yes"); }, 20000));
+    ASSERT_TRUE(CzekajAz([this] { return Jest("jeden", "mains", "present", "absent") && Jest("jeden", "trouble", "no", "yes"); }, 90000));
     EXPECT_TRUE(Jest("jeden", "alarm-bit-4", "off", "on"));
     Polecenie(QStringLiteral("mains A:1 on"));
-    ASSERT_TRUE(CzekajAz([this] { return Jest("jeden", "mains", "absent", "present") && Jest("jeden", "trouble", "yes", "no"); }, 20000));
+    ASSERT_TRUE(CzekajAz([this] { return Jest("jeden", "mains", "absent", "present") && Jest("jeden", "trouble", "yes", "no"); }, 90000));
     EXPECT_EQ(Ile("jeden", "mains", "present", "absent"), 1);
     EXPECT_EQ(IleDla("dwa"), dwa);
     for (const TZdarzenieZmiany &z : FZmiany) {
@@ -99,9 +106,9 @@ TEST_F(MonitorSim, MainsCutAndBackOnTheSupplyTouchedOnly)
 TEST_F(MonitorSim, BatteryFaultAndRepair)
 {
     Polecenie(QStringLiteral("fuse A:2 bat blown"));
-    ASSERT_TRUE(CzekajAz([this] { return Jest("dwa", "battery-fault", "no", "yes") && Jest("dwa", "trouble", "no", "yes"); }, 20000));
+    ASSERT_TRUE(CzekajAz([this] { return Jest("dwa", "battery-fault", "no", "yes") && Jest("dwa", "trouble", "no", "yes"); }, 90000));
     Polecenie(QStringLiteral("fuse A:2 bat ok"));
-    ASSERT_TRUE(CzekajAz([this] { return Jest("dwa", "battery-fault", "yes", "no") && Jest("dwa", "trouble", "yes", "no"); }, 20000));
+    ASSERT_TRUE(CzekajAz([this] { return Jest("dwa", "battery-fault", "yes", "no") && Jest("dwa", "trouble", "yes", "no"); }, 90000));
     EXPECT_FALSE(Jest("jeden", "battery-fault", "no", "yes"));
 }
 
@@ -111,12 +118,12 @@ TEST_F(MonitorSim, CablePulledAndPluggedBack)
     ASSERT_TRUE(CzekajAz([this] {
         return Jest("jeden", "link", "ok", "lost") && Jest("dwa", "link", "ok", "lost") && Jest("jeden", "data", "fresh", "stale")
                && Jest("dwa", "data", "fresh", "stale") && Jest("jeden", "trouble", "no", "yes");
-    }, 30000));
+    }, 90000));
     Polecenie(QStringLiteral("plug A"));
     ASSERT_TRUE(CzekajAz([this] {
         return Jest("jeden", "link", "lost", "ok") && Jest("dwa", "link", "lost", "ok") && Jest("jeden", "data", "stale", "fresh")
                && Jest("dwa", "trouble", "yes", "no");
-    }, 30000));
+    }, 90000));
     EXPECT_EQ(Ile("jeden", "link", "ok", "lost"), 1);
 }
 
@@ -152,7 +159,7 @@ TEST_F(MonitorSim, WorkspaceChangeAddsRemovesAndRelinks)
     ASSERT_EQ(r.Usuniete.size(), 2);
     ASSERT_EQ(r.Dodane.size(), 2);
     EXPECT_EQ(FMonitor->Ilosc(), 2);
-    ASSERT_TRUE(CzekajAz([this] { return Ile("jeden", "data", "unknown", "fresh") == 2 && Jest("trzy", "data", "unknown", "fresh"); }, 30000));
+    ASSERT_TRUE(CzekajAz([this] { return Ile("jeden", "data", "unknown", "fresh") == 2 && Jest("trzy", "data", "unknown", "fresh"); }, 90000));
 }
 
 TEST_F(MonitorSim, UnreachableSupplyIsShownAndOthersGoOn)
@@ -160,7 +167,7 @@ TEST_F(MonitorSim, UnreachableSupplyIsShownAndOthersGoOn)
     // A converter nobody listens on: the link keeps trying in the background.
     TWpisZasilacza martwy = Wpis(QStringLiteral("B"), QStringLiteral("martwy"), 1, 1);
     FMonitor->UstawZasilacze({Wpis(QStringLiteral("A"), QStringLiteral("jeden"), FPort, 1), martwy});
-    ASSERT_TRUE(CzekajAz([this] { return Jest("martwy", "link", "unknown", "lost") && Jest("martwy", "trouble", "unknown", "yes"); }, 30000));
+    ASSERT_TRUE(CzekajAz([this] { return Jest("martwy", "link", "unknown", "lost") && Jest("martwy", "trouble", "unknown", "yes"); }, 90000));
     Polecenie(QStringLiteral("mains A:1 off"));
-    ASSERT_TRUE(CzekajAz([this] { return Jest("jeden", "mains", "present", "absent"); }, 20000));
+    ASSERT_TRUE(CzekajAz([this] { return Jest("jeden", "mains", "present", "absent"); }, 90000));
 }

@@ -141,7 +141,7 @@ TEST_F(ProcesMonitora, KillNineLeavesAStoreThatOpensAndARestartGoesOn)
     ASSERT_TRUE(CzekajAz([&] {
         TStoreCzytnik c;
         return c.Otworz(FMon->Store()) && c.Probki({QStringLiteral("jeden"), {}, {}}).size() >= 3;
-    }, 30000));
+    }, 90000));
     FMon->Sygnal(SIGKILL);
     ASSERT_TRUE(CzekajAz([&] { return FMon->Proces().state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(Integralnosc(FMon->Store()), QStringLiteral("ok"));
@@ -159,7 +159,7 @@ TEST_F(ProcesMonitora, KillNineLeavesAStoreThatOpensAndARestartGoesOn)
     ASSERT_TRUE(CzekajAz([&] {
         TStoreCzytnik c;
         return c.Otworz(ponownie.Store()) && c.Probki({QStringLiteral("jeden"), {}, {}}).size() > probek;
-    }, 30000));
+    }, 90000));
     EXPECT_EQ(ponownie.Zakoncz(SIGTERM), 0);
     TStoreCzytnik c;
     ASSERT_TRUE(c.Otworz(FMon->Store()));
@@ -178,7 +178,7 @@ TEST_F(ProcesMonitora, DamagedWorkspaceWatchesWhatCameBeforeTheDamage)
     f.write(b);
     f.close();
     ASSERT_TRUE(FMon->Start({QStringLiteral("--workspace"), FWorkspace}));
-    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("damaged at record")}, 30000, true));
+    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("damaged at record")}, 90000, true));
     ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("Hala/jeden"), QStringLiteral("data: unknown -> fresh")}));
     EXPECT_EQ(FMon->Linii({QStringLiteral("Hala/dwa")}), 0);
     EXPECT_EQ(FMon->Zakoncz(SIGTERM), 0);

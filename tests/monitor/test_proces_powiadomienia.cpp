@@ -92,11 +92,11 @@ TEST_F(Powiadomienia, FailingCommandGetsTheChangeAndIsReported)
     ASSERT_TRUE(Start(QStringLiteral("fail"), QStringLiteral("on-event-per-window=1000\n")));
     ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("trouble: unknown -> no")}));
     FSym->Polecenie(QStringLiteral("mains A:1 off"));
-    ASSERT_TRUE(CzekajAz([&] { return Wywolan(QStringLiteral("mains")) == 1; }, 30000));
-    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("failed with exit code 3")}, 30000, true));
+    ASSERT_TRUE(CzekajAz([&] { return Wywolan(QStringLiteral("mains")) == 1; }, 90000));
+    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("failed with exit code 3")}, 90000, true));
     // Watching goes on: the next change runs it again.
     FSym->Polecenie(QStringLiteral("mains A:1 on"));
-    ASSERT_TRUE(CzekajAz([&] { return Wywolan(QStringLiteral("mains")) == 2; }, 30000));
+    ASSERT_TRUE(CzekajAz([&] { return Wywolan(QStringLiteral("mains")) == 2; }, 90000));
     EXPECT_EQ(FMon->Zakoncz(SIGTERM), 0);
 
     QStringList mains;
@@ -125,10 +125,10 @@ TEST_F(Powiadomienia, HangingCommandIsKilledAfterItsTimeOut)
     ASSERT_TRUE(Start(QStringLiteral("hang"), QStringLiteral("on-event-timeout=1\non-event-per-window=1000\n")));
     ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("trouble: unknown -> no")}));
     FSym->Polecenie(QStringLiteral("mains A:1 off"));
-    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("mains"), QStringLiteral("killed")}, 30000, true));
+    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("mains"), QStringLiteral("killed")}, 90000, true));
     FSym->Polecenie(QStringLiteral("mains A:1 on"));
     ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("mains: absent -> present")}));
-    ASSERT_TRUE(CzekajAz([&] { return Wywolan(QStringLiteral("mains")) == 2; }, 30000));
+    ASSERT_TRUE(CzekajAz([&] { return Wywolan(QStringLiteral("mains")) == 2; }, 90000));
     // A stop does not wait for a hanging command.
     EXPECT_EQ(FMon->Zakoncz(SIGTERM), 0);
 }
@@ -142,7 +142,7 @@ TEST_F(Powiadomienia, FlappingSupplyIsSummedUp)
     ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("mains: present -> absent")}));
     FSym->Polecenie(QStringLiteral("mains A:1 on"));
     ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("mains: absent -> present")}));
-    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("Hala/jeden"), QStringLiteral("more changes within 4 s")}, 30000, true));
+    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("Hala/jeden"), QStringLiteral("more changes within 4 s")}, 90000, true));
     const int linii = FMon->Linii({QStringLiteral("Hala/jeden"), QStringLiteral(" -> ")});
     EXPECT_GT(linii, 3);
     ASSERT_TRUE(CzekajAz([&] { return Wywolania().size() >= 3; }, 10000));

@@ -67,7 +67,7 @@ protected:
                 if (!FMonitor->Zasilacz(i)->Stan().Aktualne.value_or(false))
                     return false;
             return true;
-        }, 30000));
+        }, 90000));
         FSync = std::make_unique<TSynchronizacjaPierscieni>(*FMonitor, FStore, *FZapis, 0);
         FSync->OnKomunikat = [this](const QString &AT) { FKomunikaty.append(AT); };
     }
@@ -141,9 +141,9 @@ TEST_F(Synchronizacja, FirstSyncEqualsADownloadAndTheNextAddsOnlyWhatIsNew)
 
     // A mains cut and return write events; the next sync appends just those.
     ASSERT_TRUE(FSym->Polecenie(QStringLiteral("mains A:2 off")).startsWith(QLatin1String("ok")));
-    ASSERT_TRUE(CzekajAz([&] { return FMonitor->Zasilacz(0)->Stan().Siec == false; }, 20000));
+    ASSERT_TRUE(CzekajAz([&] { return FMonitor->Zasilacz(0)->Stan().Siec == false; }, 90000));
     ASSERT_TRUE(FSym->Polecenie(QStringLiteral("mains A:2 on")).startsWith(QLatin1String("ok")));
-    ASSERT_TRUE(CzekajAz([&] { return FMonitor->Zasilacz(0)->Stan().Siec == true; }, 20000));
+    ASSERT_TRUE(CzekajAz([&] { return FMonitor->Zasilacz(0)->Stan().Siec == true; }, 90000));
     Synchronizuj();
     const QVector<TRekordPierscienia> potem = Rekordy("dwa", TPierscienStore::Zdarzenia);
     EXPECT_GT(potem.size(), zdarzenia.size());

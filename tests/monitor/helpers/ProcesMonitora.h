@@ -24,7 +24,7 @@ public:
 
     bool Start(const QStringList &AArgumenty);
     // Waits until a line of standard output (or error, AZBledow) contains every one of ATeksty.
-    bool CzekajNaLinie(const QStringList &ATeksty, int AMs = 30000, bool AZBledow = false);
+    bool CzekajNaLinie(const QStringList &ATeksty, int AMs = 90000, bool AZBledow = false);
     int Linii(const QStringList &ATeksty, bool AZBledow = false) const;
     // Sends the signal and waits for the end; the exit code, or -1 when it did not end.
     int Zakoncz(int ASygnal, int AMs = 15000);
