@@ -15,13 +15,23 @@ if(VANTREL_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings as errors for our code only; Qt and system headers come in as SYSTEM includes.
+# Warnings for our code only; Qt and system headers come in as SYSTEM includes. They are
+# errors where the test command asks for it (VANTREL_WERROR), never in a package build, where
+# a newer compiler's new warning must not stop the build.
 function(vantrel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-  if(VANTREL_FUZZ)
-    target_compile_options(${target} PRIVATE -Wno-error) # another compiler's warnings
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(VANTREL_WERROR AND NOT VANTREL_FUZZ) # the fuzz build uses another compiler
+    target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# The version in one generated source file (vantrel_version): nothing else sees it, so a new
+# version recompiles one file instead of every library.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/NumerWersji.cpp.in ${PROJECT_BINARY_DIR}/generated/NumerWersji.cpp @ONLY)
+add_library(vantrel_version STATIC ${PROJECT_BINARY_DIR}/generated/NumerWersji.cpp)
+target_include_directories(vantrel_version PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+set_target_properties(vantrel_version PROPERTIES AUTOMOC OFF)
+vantrel_warnings(vantrel_version)
 
 # vantrel_library(name SOURCES ... LIBS ...): one folder = one library.
 function(vantrel_library name)
@@ -29,7 +39,6 @@ function(vantrel_library name)
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
-  target_compile_definitions(${name} PUBLIC VANTREL_VERSION="${PROJECT_VERSION}")
   vantrel_warnings(${name})
 endfunction()
 

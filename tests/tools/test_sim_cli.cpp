@@ -1,4 +1,5 @@
 // The vantrel-sim executable as a user runs it: options, where it listens, control commands.
+#include "NumerWersji.h"
 #include "SymKlient.h"
 #include "Symulator.h"
 
@@ -29,7 +30,7 @@ QByteArray Uruchom(const QStringList &argumenty, int *kod)
 TEST(SimCli, VersionHelpAndFleetFile)
 {
     int kod = -1;
-    EXPECT_TRUE(Uruchom({QStringLiteral("--version")}, &kod).contains(VANTREL_VERSION));
+    EXPECT_TRUE(Uruchom({QStringLiteral("--version")}, &kod).contains(NumerWersji()));
     EXPECT_EQ(kod, 0);
     EXPECT_TRUE(Uruchom({QStringLiteral("--help")}, &kod).contains("--fault"));
     const QByteArray flota = Uruchom({QStringLiteral("--print-fleet"), QStringLiteral("--tcp"), QStringLiteral("6000")}, &kod);
