@@ -97,7 +97,9 @@ TEST_P(CsvCli, ConvertGivesTheProgramsExport)
     QTemporaryDir Dir;
     TStanowiskoSym S(KonfigWykresow(GetParam()));
     TOkno O(S.Most.get());
-    O.Pobieracz.FPodglad.Prad = S.Lacze->Sym().Prad();
+    TStanUrzadzenia Stan = O.Pobieracz.Podglad();
+    Stan.Prad = S.Lacze->Sym().Prad();
+    O.Pobieracz.UstawPodglad(Stan);
     O.Pobieracz.NazwaZasilacza = [] { return QStringLiteral("Zasilacz \"A\" 1"); };
     O.Pobieracz.NazwaGrupy = [] { return QStringLiteral("Hala"); };
     struct Zbior { void (TPobieracz::*Start)(); TZakladka Zakladka; bool LCD; const char *Nazwa; };

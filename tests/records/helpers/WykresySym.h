@@ -103,6 +103,6 @@ struct TStanowiskoSym
     // Runs a started download of APobieracz to its end.
     bool Czekaj(const TPobieracz &APobieracz)
     {
-        return CzekajNa([&] { return APobieracz.FPobiera == pNic && Urz->Kolejka() == 0; });
+        return CzekajNa([&] { return APobieracz.Pobiera() == pNic && Urz->Kolejka() == 0; });
     }
 };
