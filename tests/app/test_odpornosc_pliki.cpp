@@ -179,6 +179,13 @@ TEST_P(ZapisZUsterka, LeavesThePreviousFileByteIdenticalAndSaysWhy)
     EXPECT_EQ(f.Zapis(plik, 20), QString());
 }
 
+// The case's name alone: the default printer dumps the object's bytes, pointers included,
+// into the test's name.
+void PrintTo(const TPrzypadek &AP, std::ostream *AS)
+{
+    *AS << AP.Nazwa;
+}
+
 std::vector<TPrzypadek> Przypadki()
 {
     std::vector<TPrzypadek> p;

@@ -98,7 +98,7 @@ TEST_P(CsvCli, ConvertGivesTheProgramsExport)
     TStanowiskoSym S(KonfigWykresow(GetParam()));
     TOkno O(S.Most.get());
     TStanUrzadzenia Stan = O.Pobieracz.Podglad();
-    Stan.Prad = S.Lacze->Sym().Prad();
+    Stan.Prad = S.Sym->Prad();
     O.Pobieracz.UstawPodglad(Stan);
     O.Pobieracz.NazwaZasilacza = [] { return QStringLiteral("Zasilacz \"A\" 1"); };
     O.Pobieracz.NazwaGrupy = [] { return QStringLiteral("Hala"); };
@@ -138,7 +138,7 @@ TEST_P(CsvCli, ConvertGivesTheProgramsExport)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rodziny, CsvCli, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER));
+INSTANTIATE_TEST_SUITE_P(Rodziny, CsvCli, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER), NazwaParametru);
 
 TEST(CsvCliBledy, DamagedFilesAndBadArguments)
 {

@@ -102,7 +102,7 @@ TEST_P(PlikSym, DownloadSaveLoadGivesTheSameRows)
     TDaneOkna Okno(S.Most.get());
     TPobieracz &P = Okno.Pobieracz;
     TStanUrzadzenia Stan = P.Podglad();
-    Stan.Prad = S.Lacze->Sym().Prad();
+    Stan.Prad = S.Sym->Prad();
     P.UstawPodglad(Stan);
     P.NazwaZasilacza = [] { return QStringLiteral("Zasilacz \"Hala B\" z długą nazwą"); };
     P.NazwaGrupy = [] { return QStringLiteral("Grupa"); };
@@ -158,7 +158,7 @@ TEST_P(PlikSym, DownloadSaveLoadGivesTheSameRows)
     QLocale::setDefault(QLocale::c());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rodziny, PlikSym, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER));
+INSTANTIATE_TEST_SUITE_P(Rodziny, PlikSym, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER), NazwaParametru);
 
 TEST(PlikRejestracji, NamesLongerThanFifteenUnitsInSeveralCells)
 {

@@ -1,6 +1,7 @@
 // Downloads against the simulator's supplies and panels, through the real device queue and
 // link thread: only the wire is replaced by handing each frame to the simulated device.
 #include "CzekajAz.h"
+#include "LiniaSym.h"
 #include "MbLacze.h"
 #include "MbMaster.h"
 #include "MbUrzadzenie.h"
@@ -22,62 +23,8 @@
 
 namespace {
 
-class TSymLacze : public TMbLacze
-{
-public:
-    explicit TSymLacze(TMbMaster *AMaster) : TMbLacze(AMaster, tlMbRtuTcp)
-    {
-        SetTimeOut(500);
-        SetPowtorz(1);
-        Uruchom();
-    }
-    ~TSymLacze() override { ZatrzymajWatek(); }
-
-    TSymZasilacz *Dodaj(const TSymZasilaczKonfig &AK)
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        auto &z = FZasilacze[AK.Adres];
-        z = std::make_unique<TSymZasilacz>(AK, 500000000.0, 7);
-        return z.get();
-    }
-    QList<QByteArray> Ramki() const
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        return FRamki;
-    }
-
-protected:
-    bool Wyslij() override
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        const QByteArray ramka = FZadanie.ZadDane.left(FZadanie.ZadDoWyslania);
-        FRamki << ramka;
-        FOdpowiedz.clear();
-        auto it = FZasilacze.find(quint8(ramka.at(0)));
-        if (it != FZasilacze.end())
-            FOdpowiedz = it->second->Obsluz(ramka);
-        return true;
-    }
-    void Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebrano) override
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        const auto n = std::min<qsizetype>(AIlosc, FOdpowiedz.size());
-        if (FBufRX.size() < qsizetype(AOffset + n))
-            FBufRX.resize(AOffset + n);
-        std::copy_n(FOdpowiedz.constData(), n, FBufRX.data() + AOffset);
-        FOdpowiedz.remove(0, n);
-        AOdebrano = quint32(n);
-    }
-    void PoBledzie() override {}
-
-private:
-    mutable std::mutex FMutex;
-    std::map<quint8, std::unique_ptr<TSymZasilacz>> FZasilacze;
-    QByteArray FOdpowiedz;
-    QList<QByteArray> FRamki;
-};
-
 using TestWspolne::CzekajAz;
+using TestWspolne::TLiniaSym;
 
 TSymZasilaczKonfig Konfig(TSymRodzina AR, int AZdarzenia = 2600, int ARejestracje = 8000)
 {
@@ -99,7 +46,7 @@ class SimPobieranie : public ::testing::Test
 protected:
     void Podlacz(const TSymZasilaczKonfig &AK)
     {
-        Lacze = std::make_unique<TSymLacze>(&Master);
+        Lacze = std::make_unique<TLiniaSym>(&Master);
         Sym = Lacze->Dodaj(AK);
         Urz = std::make_unique<TMbUrzadzenie>(&Master, AK.Adres);
         Lacze->PodlaczUrzadzenie(Urz.get());
@@ -140,7 +87,7 @@ protected:
 
     TMbMaster Master;
     TTabeleHistorii Tabele;
-    std::unique_ptr<TSymLacze> Lacze;
+    std::unique_ptr<TLiniaSym> Lacze;
     TSymZasilacz *Sym = nullptr;
     std::unique_ptr<TMbUrzadzenie> Urz;
     std::unique_ptr<TUrzadzenieMb> Most;

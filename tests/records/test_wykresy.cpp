@@ -379,7 +379,7 @@ TEST_P(WykresySym, FullRegistrationChartedZoomedAndRendered)
     TStanowiskoSym S(KonfigWykresow(GetParam()));
     TOknoWykresow O(S.Most.get());
     TStanUrzadzenia Stan = O.Pobieracz.Podglad();
-    Stan.Prad = S.Lacze->Sym().Prad();
+    Stan.Prad = S.Sym->Prad();
     O.Pobieracz.UstawPodglad(Stan);
     O.Pobieracz.NazwaZasilacza = [] { return QStringLiteral("Zasilacz 1"); };
     O.Okno.show();
@@ -443,7 +443,7 @@ TEST_P(WykresySym, FullRegistrationChartedZoomedAndRendered)
     QLocale::setDefault(QLocale::c());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rodziny, WykresySym, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER));
+INSTANTIATE_TEST_SUITE_P(Rodziny, WykresySym, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER), NazwaParametru);
 
 TEST(WykresyPanel, MouseMenusAndDocks)
 {
