@@ -10,7 +10,7 @@
 #include "WykresyPanel.h"
 #include "PlikRejestracji.h"
 #include "FormInfo.h"
-#include "../ui_common/helpers/OknoModalne.h"
+#include "OknoModalne.h"
 
 #include <qcustomplot.h>
 

@@ -2,6 +2,7 @@
 #include "NumerWersji.h"
 #include "SymKlient.h"
 #include "Symulator.h"
+#include "UruchomProgram.h"
 
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -19,12 +20,10 @@ QString Program()
 
 QByteArray Uruchom(const QStringList &argumenty, int *kod)
 {
-    QProcess p;
-    p.start(Program(), argumenty);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(10000));
-    *kod = p.exitCode();
-    return p.readAllStandardOutput() + p.readAllStandardError();
+    const TestWspolne::TWynikProgramu r = TestWspolne::UruchomProgram(Program(), argumenty, 10000);
+    EXPECT_TRUE(r.Skonczyl);
+    *kod = r.Kod;
+    return r.Wyjscie + r.Bledy;
 }
 
 TEST(SimCli, VersionHelpAndFleetFile)
@@ -58,6 +57,7 @@ TEST(SimCli, ServesTheDemoFleetAndTakesCommands)
     QTemporaryDir dir;
     const QString ctl = dir.filePath(QStringLiteral("ctl")), link = dir.filePath(QStringLiteral("pty-"));
     QProcess p;
+    p.setProcessEnvironment(TestWspolne::SrodowiskoOdizolowane(dir.path()));
     p.start(Program(), {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--fault"), QStringLiteral("B:1:crc"),
                         QStringLiteral("--control"), ctl, QStringLiteral("--pty-link"), link});
     ASSERT_TRUE(p.waitForStarted(5000));
