@@ -1,6 +1,7 @@
 #include "SynchronizacjaPierscieni.h"
 
 #include "Bajty.h"
+#include "FormatRejestracji.h"
 #include "Pobieranie.h"
 #include "PodgladZasilacza.h"
 #include "Rodzina.h"
@@ -126,14 +127,16 @@ void TSynchronizacjaPierscieni::Nastepny(TMbLacze *ALacze)
         zad->Pobieracz = std::make_unique<TPobieracz>(zad->Most.get(), zad->Tabele.get());
         TPobieracz &p = *zad->Pobieracz;
         const TPodglad &d = z->Podglad().Podglad();
-        p.FPodglad.Typ = d.TypZasilacza;
-        p.FPodglad.WersjaPS = d.WersjaPS;
-        p.FPodglad.WersjaLCD = d.WersjaLCD;
-        p.FPodglad.Prad = d.Prad;
+        TStanUrzadzenia stan;
+        stan.Typ = d.TypZasilacza;
+        stan.WersjaPS = d.WersjaPS;
+        stan.WersjaLCD = d.WersjaLCD;
+        stan.Prad = d.Prad;
+        p.UstawPodglad(stan);
         p.NazwaGrupy = [g = w.Grupa] { return g; };
         p.NazwaZasilacza = [n = w.Nazwa] { return n; };
         p.Rozpoznaj = [&p](quint16 ASlowo0) {
-            TStanUrzadzenia s = p.FPodglad;
+            TStanUrzadzenia s = p.Podglad();
             s.Typ = Rodzina::ZWersji(ASlowo0);
             s.WersjaPS = ASlowo0 < 10 ? 10 : ASlowo0;
             return s;
@@ -163,12 +166,12 @@ void TSynchronizacjaPierscieni::Krok(TZadanie &Z)
     Z.Postep.start();
     switch (r) {
     case TPierscienStore::Rejestracja:
-        p.FZnanyWykresow = znany;
+        p.UstawZnanyRejestracji(znany);
         p.PageControlChange(zkWykresy);
         p.BtnPobierzWykresyClick();
         break;
     case TPierscienStore::Zdarzenia:
-        p.FZnanyHistorii = znany;
+        p.UstawZnanyZdarzen(znany);
         p.PageControlChange(zkHistoria);
         p.BtnPobierzHistorieClick();
         break;
@@ -190,7 +193,7 @@ void TSynchronizacjaPierscieni::PoPobraniu(TZadanie &Z)
     bool wynik = false;
     if (r == TPierscienStore::HistoriaPs) {
         // No ring index: an entry is known by its time word and check word alone.
-        const TTablicaRej &t = p.FRejHistPS;
+        const TTablicaRej &t = p.Komorki(TRodzajZbioru::HistoriaPS);
         wynik = t.size() > 1;
         for (int c = 1; c < t.size(); ++c) {
             const TRej &k = t[c];
@@ -203,8 +206,8 @@ void TSynchronizacjaPierscieni::PoPobraniu(TZadanie &Z)
             FStore.DodajRekordy(Z.Id, r, t[0], rekordy, std::nullopt);
     } else {
         const bool wykresy = r == TPierscienStore::Rejestracja;
-        const TTablicaRej &t = wykresy ? p.FRejWykresy : p.FRejHistLCD;
-        const TPierscien &s = wykresy ? p.FCykl : p.FBlad;
+        const TTablicaRej &t = p.Komorki(wykresy ? TRodzajZbioru::Wykresy : TRodzajZbioru::HistoriaLCD);
+        const TPierscien &s = wykresy ? p.PierscienRejestracji() : p.PierscienZdarzen();
         const int n = wykresy ? KRozmiarRejestracji : KRozmiarHistorii;
         wynik = !t.isEmpty() && s.FRejPostep >= std::min(s.FRejIlosc, int(t.size()) - 1);
         if (wynik) {
