@@ -90,6 +90,7 @@ public:
     qint64 OstatniaRetencjaMs = 0;
     QVector<qint64> DoRetencji;
     int KursorRetencji = 0;
+    bool UsunietoWPrzebiegu = false;
 
     ~TStoreWatek() { Zatrzymaj(); }
 
@@ -323,8 +324,10 @@ public:
     void Retencja(qint64 ATeraz)
     {
         if (KursorRetencji >= DoRetencji.size()) {
-            if (ATeraz - OstatniaRetencjaMs < 60000 && OstatniaRetencjaMs != 0)
+            // A pass that deleted nothing waits a minute; one that deleted goes round again.
+            if (!UsunietoWPrzebiegu && ATeraz - OstatniaRetencjaMs < 60000 && OstatniaRetencjaMs != 0)
                 return;
+            UsunietoWPrzebiegu = false;
             OstatniaRetencjaMs = ATeraz;
             DoRetencji.clear();
             KursorRetencji = 0;
@@ -341,7 +344,9 @@ public:
             if (Q.Wykonaj() != SQLITE_DONE)
                 return;
             // A supply with more to delete is visited again before the next one.
-            if (sqlite3_changes(Baza.Db) < WierszyRetencjiNaZasilacz)
+            const int Usunieto = sqlite3_changes(Baza.Db);
+            UsunietoWPrzebiegu = UsunietoWPrzebiegu || Usunieto > 0;
+            if (Usunieto < WierszyRetencjiNaZasilacz)
                 ++KursorRetencji;
         }
     }
@@ -402,6 +407,11 @@ bool TStore::Otworz(const QString &ASciezka, const TOpcjeStore &AOpcje, QString 
     QString B;
     if (!W->Baza.Otworz(Sciezka, true, &B))
         return Blad(B);
+    // A file that is no store, or a newer one, is left exactly as it is.
+    if (const int V = W->Baza.Wersja(); V < 0)
+        return Blad(tr("Plik %1 nie jest magazynem albo jest uszkodzony: %2.").arg(Sciezka, W->Baza.Komunikat()));
+    else if (V > WersjaSchematuStore)
+        return Blad(tr("Magazyn %1 ma nieznaną wersję %2 (ten program zna %3).").arg(Sciezka).arg(V).arg(WersjaSchematuStore));
     // WAL: readers never block the writer nor the writer them. FULL: each commit's WAL frames
     // reach the disk, so a power cut loses at most the batch being written.
     if (W->Baza.Exec("PRAGMA journal_mode = WAL") != SQLITE_OK || W->Baza.Exec("PRAGMA synchronous = FULL") != SQLITE_OK) {
