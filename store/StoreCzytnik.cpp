@@ -175,13 +175,16 @@ struct TRekordZId
 };
 
 // Newest first, as a download fills its array: by device seconds for the panel's rings (ties
-// in the order the sync gave them), by time of download for the supply's own history.
+// in the order the sync gave them), by time of download for the supply's own history (then
+// in its slot order).
 void SortujJakPobieranie(QVector<TRekordZId> &AR, TPierscienStore AP)
 {
     std::stable_sort(AR.begin(), AR.end(), [AP](const TRekordZId &A, const TRekordZId &B) {
         if (AP == TPierscienStore::HistoriaPs) {
             if (A.R.Czas != B.R.Czas)
                 return A.R.Czas > B.R.Czas;
+            if (A.R.Indeks != B.R.Indeks)
+                return A.R.Indeks < B.R.Indeks;
         } else if (A.R.Sekundy != B.R.Sekundy) {
             return A.R.Sekundy > B.R.Sekundy;
         }
