@@ -8,6 +8,7 @@ PACKAGES=(
   libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev socat
+  libsqlite3-dev sqlite3                    # the history store (C API); sqlite3 for looking into one
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream groff-base   # validators of the desktop files and man pages (ctest)

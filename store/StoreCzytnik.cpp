@@ -11,11 +11,6 @@
 
 namespace {
 
-QString Tr(const char *ATekst)
-{
-    return QCoreApplication::translate("TStore", ATekst);
-}
-
 qint64 OdMs(const TZakresCzasu &AZ)
 {
     return AZ.Od.isValid() ? AZ.Od.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
@@ -36,7 +31,7 @@ bool TStoreCzytnik::Otworz(const QString &ASciezka, QString *ABlad)
     FBaza.reset();
     if (!QFileInfo::exists(ASciezka)) {
         if (ABlad)
-            *ABlad = Tr("Magazyn %1 nie istnieje.").arg(ASciezka);
+            *ABlad = QCoreApplication::translate("TStore", "Magazyn %1 nie istnieje.").arg(ASciezka);
         return false;
     }
     auto B = std::make_unique<TStoreBaza>();
@@ -45,8 +40,8 @@ bool TStoreCzytnik::Otworz(const QString &ASciezka, QString *ABlad)
     const int V = B->Wersja();
     if (V <= 0 || V > WersjaSchematuStore) {
         if (ABlad)
-            *ABlad = V <= 0 ? Tr("Plik %1 nie jest magazynem albo jest uszkodzony: %2.").arg(ASciezka, B->Komunikat())
-                            : Tr("Magazyn %1 ma nieznaną wersję %2 (ten program zna %3).")
+            *ABlad = V <= 0 ? QCoreApplication::translate("TStore", "Plik %1 nie jest magazynem albo jest uszkodzony: %2.").arg(ASciezka, B->Komunikat())
+                            : QCoreApplication::translate("TStore", "Magazyn %1 ma nieznaną wersję %2 (ten program zna %3).")
                                   .arg(ASciezka)
                                   .arg(V)
                                   .arg(WersjaSchematuStore);
@@ -281,19 +276,19 @@ bool TStoreCzytnik::ZapiszDat(const QString &APlik, const TWyborZasilaczy &AWybo
         return false;
     };
     if (!FBaza)
-        return Blad(Tr("Magazyn nie jest otwarty."));
+        return Blad(QCoreApplication::translate("TStore", "Magazyn nie jest otwarty."));
     const QVector<TZasilaczStore> Z = Zasilacze(AWybor);
     if (Z.isEmpty())
-        return Blad(Tr("W magazynie nie ma takiego zasilacza."));
+        return Blad(QCoreApplication::translate("TStore", "W magazynie nie ma takiego zasilacza."));
     for (const TZasilaczStore &S : Z)
         if (S.Tozsamosc.Grupa != Z.first().Tozsamosc.Grupa || S.Tozsamosc.Nazwa != Z.first().Tozsamosc.Nazwa)
-            return Blad(Tr("Nazwa wskazuje zasilacze kilku grup; podaj też grupę."));
+            return Blad(QCoreApplication::translate("TStore", "Nazwa wskazuje zasilacze kilku grup; podaj też grupę."));
     QString BladZapytania;
     QVector<TRekordZId> R = CzytajRekordy(*FBaza, Identyfikatory(Z), APierscien, AZakres, BladZapytania);
     if (!BladZapytania.isEmpty())
         return Blad(BladZapytania);
     if (R.isEmpty())
-        return Blad(Tr("W magazynie nie ma rekordów tego zbioru w podanym okresie."));
+        return Blad(QCoreApplication::translate("TStore", "W magazynie nie ma rekordów tego zbioru w podanym okresie."));
     SortujJakPobieranie(R, APierscien);
     // The header of the newest id that has one.
     std::optional<TRej> Nagl;
@@ -304,7 +299,7 @@ bool TStoreCzytnik::ZapiszDat(const QString &APlik, const TWyborZasilaczy &AWybo
             Nowy = &*It;
     }
     if (!Nagl)
-        return Blad(Tr("W magazynie nie ma rekordów tego zbioru w podanym okresie."));
+        return Blad(QCoreApplication::translate("TStore", "W magazynie nie ma rekordów tego zbioru w podanym okresie."));
     TRejNaglowek N = TRejNaglowek::Czytaj(*Nagl);
     if (APierscien != TPierscienStore::HistoriaPs && N.SekOstatni != R.first().R.Sekundy) {
         N.SekOstatni = R.first().R.Sekundy;
