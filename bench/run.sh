@@ -21,12 +21,13 @@ done
 
 if [ -z "$bin" ]; then
   cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  targets=(bench_lacza bench_pobieranie bench_flota vantrel-sim)
+  targets=(bench_lacza bench_pobieranie bench_flota bench_store vantrel-sim vantrel-cli)
   [ -f "$here/bench_pliki.cpp" ] && targets+=(bench_pliki)
   cmake --build "$root/build-bench" --target "${targets[@]}"
   bin="$root/build-bench/bench"
 fi
 sim="$bin/../tools/sim/vantrel-sim"
+cli="$bin/../tools/cli/vantrel-cli"
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
@@ -78,6 +79,11 @@ done
 # Figure 5 once its binary exists.
 if [ -x "$bin/bench_pliki" ]; then
   step pliki "$bin/bench_pliki" --benchmark_out="$out/pliki.json" --benchmark_out_format=json
+fi
+
+# Figure 6: the history store.
+if [ -x "$bin/bench_store" ]; then
+  step store "$bin/bench_store" --cli "$cli"
 fi
 
 if [ "$smoke" = 1 ]; then
@@ -175,6 +181,21 @@ EOF
   else
     echo "Not measured in this run (no \`bench_pliki\` binary)."
   fi
+  cat <<EOF
+
+## 6. History store
+
+A store made by the store's own writer (\`TStore\`, its thread, batched transactions) with 20
+supplies of 30 days of samples at the default interval (one every 60 s; GARNET 3 values, EMBER 7,
+each min/avg/max), then read by \`vantrel-cli history samples\` as a user runs it (a whole process:
+start, open, query, CSV on stdout), against the \`sqlite3\` shell printing the same rows of the same
+file as CSV (median of 7 runs each, alternating). Growth: 50 supplies, 4 days, the file measured
+after the writer closed it (WAL checkpointed). Goal: under 100 ms for 30 days of one supply.
+
+| what | size | measured | baseline | ratio | goal |
+|---|---|---|---|---|---|
+EOF
+  rows fig6.md
   echo
   echo "## Run"
   echo

@@ -250,16 +250,8 @@ public:
                              " ON CONFLICT(supply, ring) DO UPDATE SET header = excluded.header");
         TZapytanie QLuka(Db, "INSERT INTO gaps(supply, ring, from_index, from_seconds, to_index, to_seconds, noticed)"
                              " VALUES(?,?,?,?,?,?,?)");
-        static const QByteArray SqlProbki = [] {
-            QByteArray K = "supply, t, state, age_ms, polls", W = "?,?,?,?,?";
-            for (int w = 0; w < IloscWielkosci; ++w)
-                for (int k = 0; k < 3; ++k) {
-                    K += ", " + KolumnaWielkosci(TWielkosc(w), k);
-                    W += ",?";
-                }
-            return "INSERT OR REPLACE INTO samples(" + K + ") VALUES(" + W + ")";
-        }();
-        TZapytanie QProbka(Db, SqlProbki.constData());
+        static const char *const SqlProbki = "INSERT OR REPLACE INTO samples(supply, t, state, age_ms, polls, vals) VALUES(?,?,?,?,?,?)";
+        TZapytanie QProbka(Db, SqlProbki);
         int k = SQLITE_OK;
         auto Sprawdz = [&k](int AK) {
             if (AK != SQLITE_DONE && AK != SQLITE_OK && k == SQLITE_OK)
@@ -272,16 +264,8 @@ public:
                 Sprawdz(QZas.Wiaz(1, Z->Id).Wiaz(2, Z->T.Grupa).Wiaz(3, Z->T.Nazwa).Wiaz(4, Z->T.Adres).Wiaz(5, Z->T.Lacze)
                             .Wiaz(6, Z->T.AdresTcp).Wiaz(7, Z->CzasMs).Wykonaj());
             } else if (const auto *P = std::get_if<TProbka>(&W.W)) {
-                QProbka.Wiaz(1, P->Zasilacz).Wiaz(2, DoMs(P->Czas)).Wiaz(3, qint64(P->Stan)).Wiaz(4, P->WiekDanychMs).Wiaz(5, P->Odczytow);
-                int n = 6;
-                for (const auto &V : P->Wartosci) {
-                    if (V) {
-                        QProbka.Wiaz(n, DoTysiecznych(V->Min)).Wiaz(n + 1, DoTysiecznych(V->Sr)).Wiaz(n + 2, DoTysiecznych(V->Max));
-                    } else {
-                        QProbka.WiazNull(n).WiazNull(n + 1).WiazNull(n + 2);
-                    }
-                    n += 3;
-                }
+                QProbka.Wiaz(1, P->Zasilacz).Wiaz(2, DoMs(P->Czas)).Wiaz(3, qint64(P->Stan)).Wiaz(4, P->WiekDanychMs).Wiaz(5, P->Odczytow)
+                    .Wiaz(6, PakujWartosci(P->Wartosci));
                 Sprawdz(QProbka.Wykonaj());
             } else if (const auto *C = std::get_if<TZmianaStanu>(&W.W)) {
                 Sprawdz(QZmiana.Wiaz(1, C->Zasilacz).Wiaz(2, DoMs(C->Czas)).Wiaz(3, C->Co).Wiaz(4, C->Stara).Wiaz(5, C->Nowa).Wykonaj());

@@ -101,41 +101,55 @@ QVector<qint64> Identyfikatory(const QVector<TZasilaczStore> &AZ)
 QVector<TProbka> TStoreCzytnik::Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres) const
 {
     QVector<TProbka> W;
-    if (!FBaza)
-        return W;
-    const QVector<qint64> Ids = Identyfikatory(Zasilacze(AWybor));
-    static const QByteArray Sql = [] {
-        QByteArray K = "SELECT supply, t, state, age_ms, polls";
-        for (int w = 0; w < IloscWielkosci; ++w)
-            for (int k = 0; k < 3; ++k)
-                K += ", " + KolumnaWielkosci(TWielkosc(w), k);
-        return K + " FROM samples WHERE supply = ? AND t BETWEEN ? AND ? ORDER BY t";
-    }();
-    TZapytanie Q(FBaza->Db, Sql.constData());
-    for (qint64 Id : Ids) {
-        Q.Wiaz(1, Id).Wiaz(2, OdMs(AZakres)).Wiaz(3, DoMsZakresu(AZakres));
-        int k;
-        while ((k = Q.Krok()) == SQLITE_ROW) {
-            TProbka P;
-            P.Zasilacz = Q.Int(0);
-            P.Czas = ZMs(Q.Int(1));
-            P.Stan = quint32(Q.Int(2));
-            P.WiekDanychMs = qint32(Q.Int(3));
-            P.Odczytow = qint32(Q.Int(4));
-            for (int w = 0; w < IloscWielkosci; ++w) {
-                const int c = 5 + 3 * w;
-                if (!Q.Null(c))
-                    P.Wartosci[size_t(w)] = TMinSrMax{ZTysiecznych(Q.Int(c)), ZTysiecznych(Q.Int(c + 1)), ZTysiecznych(Q.Int(c + 2))};
-            }
-            W.append(std::move(P));
-        }
-        if (k != SQLITE_DONE)
-            FBlad = FBaza->Komunikat();
-        Q.Resetuj();
-    }
-    if (Ids.size() > 1)
-        std::stable_sort(W.begin(), W.end(), [](const TProbka &A, const TProbka &B) { return A.Czas < B.Czas; });
+    Probki(AWybor, AZakres, [&W](const TProbka &AP) {
+        W.append(AP);
+        return true;
+    });
     return W;
+}
+
+void TStoreCzytnik::Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres,
+                           const std::function<bool(const TProbka &)> &ADla) const
+{
+    if (!FBaza)
+        return;
+    const QVector<qint64> Ids = Identyfikatory(Zasilacze(AWybor));
+    if (Ids.isEmpty())
+        return;
+    // One query over every id (bound, one placeholder each): for one supply it is a walk along
+    // the (supply, t) key, for several SQLite merges them in time order.
+    QByteArray Sql = "SELECT supply, t, state, age_ms, polls, vals";
+    constexpr qsizetype MaksIds = 10000;
+    if (Ids.size() > MaksIds)
+        FBlad = QStringLiteral("more than %1 supplies in one query").arg(MaksIds);
+    const qsizetype n = qMin(Ids.size(), MaksIds);
+    Sql += " FROM samples WHERE t BETWEEN ?1 AND ?2 AND supply IN (?3";
+    for (qsizetype i = 1; i < n; ++i)
+        Sql += ",?" + QByteArray::number(i + 3);
+    Sql += n == 1 ? ") ORDER BY t" : ") ORDER BY t, supply";
+    TZapytanie Q(FBaza->Db, Sql.constData());
+    if (!Q.Ok()) {
+        FBlad = FBaza->Komunikat();
+        return;
+    }
+    Q.Wiaz(1, OdMs(AZakres)).Wiaz(2, DoMsZakresu(AZakres));
+    for (qsizetype i = 0; i < n; ++i)
+        Q.Wiaz(int(i + 3), Ids[i]);
+    int k;
+    TProbka P;
+    while ((k = Q.Krok()) == SQLITE_ROW) {
+        P.Zasilacz = Q.Int(0);
+        P.Czas = ZMs(Q.Int(1));
+        P.Stan = quint32(Q.Int(2));
+        P.WiekDanychMs = qint32(Q.Int(3));
+        P.Odczytow = qint32(Q.Int(4));
+        if (!RozpakujWartosci(Q.BlobDane(5), Q.Bajtow(5), P.Wartosci))
+            FBlad = QStringLiteral("damaged sample values (supply %1, %2)").arg(P.Zasilacz).arg(P.Czas.toString(Qt::ISODateWithMs));
+        if (!ADla(P))
+            return;
+    }
+    if (k != SQLITE_DONE)
+        FBlad = FBaza->Komunikat();
 }
 
 QVector<TZmianaStanu> TStoreCzytnik::Zmiany(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres) const

@@ -475,3 +475,26 @@ TEST_F(StoreTest, FullDiskIsReportedOnceAndWritesResumeWithNothingLost)
     EXPECT_EQ(Integralnosc(Sciezka()), QStringLiteral("ok"));
     EXPECT_EQ(Licz(Sciezka(), "SELECT count(*) FROM samples"), N + 10);
 }
+
+TEST(StoreWartosci, BlobRoundTripsAndDamageIsRefusedWithinItsBytes)
+{
+    TWartosciProbki W{};
+    W[wpUaux1] = TMinSrMax{27.0, 27.125, 27.5};
+    W[wpTaku] = TMinSrMax{-40.0, -0.001, 85.0};
+    W[wpI2] = TMinSrMax{0, 0, 2147483.647};
+    const QByteArray B = PakujWartosci(W);
+    TWartosciProbki R{};
+    ASSERT_TRUE(RozpakujWartosci(B.constData(), int(B.size()), R));
+    EXPECT_EQ(R, W);
+    ASSERT_TRUE(RozpakujWartosci(nullptr, 0, R));
+    EXPECT_EQ(R, TWartosciProbki{});
+    // Every cut, a mask naming more values than there are, an endless varint, trailing bytes.
+    QVector<QByteArray> Zle;
+    for (qsizetype n = 1; n < B.size(); ++n)
+        Zle << B.left(n);
+    Zle << QByteArray::fromHex("00c0") << QByteArray::fromHex("0100ffffffffffffffffffffff01") << B + '\0';
+    for (const QByteArray &Z : Zle) {
+        SCOPED_TRACE(Z.toHex().toStdString());
+        EXPECT_FALSE(RozpakujWartosci(Z.constData(), int(Z.size()), R));
+    }
+}
