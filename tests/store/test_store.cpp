@@ -455,25 +455,53 @@ TEST_F(StoreTest, WriterKilledMidWriteLeavesAnIntactStoreMissingOnlyTheLastBatch
     EXPECT_TRUE(S.Otworz(Sciezka(), Szybko(), &Blad)) << Blad.toStdString();
 }
 
-TEST_F(StoreTest, FullDiskIsReportedOnceAndWritesResumeWithNothingLost)
+// While the disk refuses, entries wait in memory; past the bound the oldest samples go first.
+TEST_F(StoreTest, FullDiskIsReportedOnceAndWritesResumeWithWhatTheQueueKept)
 {
-    QProcess P;
-    P.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    constexpr int N = 3000;
-    P.start(QStringLiteral(STORE_POMOCNIK_EXE), {QStringLiteral("full"), Sciezka(), QString::number(N), QStringLiteral("16384")});
-    ASSERT_TRUE(P.waitForStarted());
-    const QString Blad = Linia(P);
-    ASSERT_TRUE(Blad.startsWith(QLatin1String("error: "))) << Blad.toStdString();
-    EXPECT_TRUE(Blad.contains(Sciezka())) << Blad.toStdString();
-    const QString Kolejka = Linia(P);
-    ASSERT_TRUE(Kolejka.startsWith(QLatin1String("queued "))) << Kolejka.toStdString();
-    EXPECT_GT(Kolejka.mid(7).toInt(), 0);
-    EXPECT_EQ(Linia(P), QStringLiteral("resumed"));
-    EXPECT_EQ(Linia(P), QStringLiteral("flushed %1 reports 1").arg(N + 10));
-    ASSERT_TRUE(P.waitForFinished(60000));
-    EXPECT_EQ(P.exitCode(), 0);
-    EXPECT_EQ(Integralnosc(Sciezka()), QStringLiteral("ok"));
-    EXPECT_EQ(Licz(Sciezka(), "SELECT count(*) FROM samples"), N + 10);
+    struct TPrzypadek
+    {
+        const char *Nazwa;
+        int Kolejka; // 0: the default bound, far above what is written
+    };
+    for (const TPrzypadek K : {TPrzypadek{"unbounded", 0}, TPrzypadek{"bounded", 500}}) {
+        SCOPED_TRACE(K.Nazwa);
+        QFile::remove(Sciezka());
+        QProcess P;
+        P.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        constexpr int N = 3000;
+        QStringList A = {QStringLiteral("full"), Sciezka(), QString::number(N), QStringLiteral("16384")};
+        if (K.Kolejka)
+            A << QString::number(K.Kolejka);
+        P.start(QStringLiteral(STORE_POMOCNIK_EXE), A);
+        ASSERT_TRUE(P.waitForStarted());
+        const QString Blad = Linia(P);
+        ASSERT_TRUE(Blad.startsWith(QLatin1String("error: "))) << Blad.toStdString();
+        EXPECT_TRUE(Blad.contains(Sciezka())) << Blad.toStdString();
+        const QStringList Kolejka = Linia(P).split(QLatin1Char(' '));
+        ASSERT_EQ(Kolejka.size(), 4);
+        const int WKolejce = Kolejka[1].toInt(), Odrzucone = Kolejka[3].toInt();
+        EXPECT_GT(WKolejce, 0);
+        if (K.Kolejka) {
+            EXPECT_LE(WKolejce, K.Kolejka);
+            EXPECT_GT(Odrzucone, 0);
+        } else {
+            EXPECT_EQ(Odrzucone, 0);
+        }
+        EXPECT_EQ(Linia(P), QStringLiteral("resumed"));
+        const QString Koniec = Linia(P);
+        ASSERT_TRUE(Koniec.startsWith(QLatin1String("flushed "))) << Koniec.toStdString();
+        EXPECT_TRUE(Koniec.endsWith(QLatin1String(" reports 1"))) << Koniec.toStdString(); // once, not per retry
+        ASSERT_TRUE(P.waitForFinished(60000));
+        EXPECT_EQ(P.exitCode(), 0);
+        EXPECT_EQ(Integralnosc(Sciezka()), QStringLiteral("ok"));
+        const qint64 Zapisane = Koniec.split(QLatin1Char(' '))[1].toLongLong();
+        EXPECT_EQ(Licz(Sciezka(), "SELECT count(*) FROM samples"), Zapisane);
+        if (!K.Kolejka)
+            EXPECT_EQ(Zapisane, N + 10);
+        else
+            // The newest are kept: the last sample written is there.
+            EXPECT_EQ(Licz(Sciezka(), "SELECT count(*) FROM samples WHERE t = (SELECT max(t) FROM samples) AND state = 3009 % 256"), 1);
+    }
 }
 
 TEST(StoreWartosci, BlobRoundTripsAndDamageIsRefusedWithinItsBytes)

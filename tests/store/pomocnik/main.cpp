@@ -3,7 +3,8 @@
 //                                      flush prints "flushed N" (N samples known on disk)
 //   store_pomocnik hold PATH           opens the store, prints "open" (or "refused: ...") and
 //                                      holds it until stdin closes
-//   store_pomocnik full PATH N MORE    writes N samples, files limited to MORE bytes beyond
+//   store_pomocnik full PATH N MORE [QUEUE]
+//                                      writes N samples, files limited to MORE bytes beyond
 //                                      the largest file of the store;
 //                                      prints "error: ..." when the store reports, then lifts
 //                                      the limit, prints "resumed" and "flushed N", exits 0
@@ -97,6 +98,8 @@ int main(int argc, char **argv)
     if (Tryb == QLatin1String("full") && A.size() >= 5) {
         std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
         const int N = A[3].toInt();
+        if (A.size() >= 6)
+            O.MaksKolejki = A[5].toInt();
         if (!S.Otworz(Sciezka, O, &Blad)) {
             Wypisz("refused: " + Blad.toUtf8());
             return 1;
@@ -127,7 +130,7 @@ int main(int argc, char **argv)
         // More while the disk refuses: they wait in memory with the rest.
         for (int i = N; i < N + 10; ++i)
             S.DodajProbke(Probka(Z, i));
-        Wypisz("queued " + QByteArray::number(S.Stan().WKolejce));
+        Wypisz("queued " + QByteArray::number(S.Stan().WKolejce) + " dropped " + QByteArray::number(S.Stan().Odrzuconych));
         setrlimit(RLIMIT_FSIZE, &Stary);
         if (!Czekaj([&] { return Wznowiono; }, 60000)) {
             Wypisz("not resumed");
@@ -136,7 +139,7 @@ int main(int argc, char **argv)
         Wypisz("resumed");
         if (!S.Flush(30000))
             return 5;
-        Wypisz("flushed " + QByteArray::number(N + 10) + " reports " + QByteArray::number(Zgloszen));
+        Wypisz("flushed " + QByteArray::number(N + 10 - S.Stan().Odrzuconych) + " reports " + QByteArray::number(Zgloszen));
         return 0;
     }
     return 2;
