@@ -322,6 +322,18 @@ public:
         const qint64 Granica = ATeraz - qint64(Opcje.DniRetencji) * 86400000;
         TZapytanie Q(Baza.Db, "DELETE FROM samples WHERE supply = ?1 AND t < ?2 AND t <= coalesce("
                               "(SELECT t FROM samples WHERE supply = ?1 ORDER BY t LIMIT 1 OFFSET ?3), ?2)");
+        // One transaction per cycle: one sync of the WAL, however many supplies it visits.
+        if (Baza.Exec("BEGIN IMMEDIATE") != SQLITE_OK)
+            return;
+        struct TKoniec
+        {
+            TStoreBaza &B;
+            ~TKoniec()
+            {
+                if (B.Exec("COMMIT") != SQLITE_OK)
+                    B.Exec("ROLLBACK");
+            }
+        } Koniec{Baza};
         for (int i = 0; i < ZasilaczyRetencjiNaCykl && KursorRetencji < DoRetencji.size(); ++i) {
             const qint64 Z = DoRetencji[KursorRetencji];
             Q.Wiaz(1, Z).Wiaz(2, Granica).Wiaz(3, WierszyRetencjiNaZasilacz - 1);
@@ -406,6 +418,8 @@ bool TStore::Otworz(const QString &ASciezka, const TOpcjeStore &AOpcje, QString 
         if (Q.Krok() != SQLITE_ROW || Q.Tekst(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             return Blad(tr("Plik %1 nie jest magazynem albo jest uszkodzony: %2.").arg(Sciezka, W->Baza.Komunikat()));
     }
+    // After a checkpoint the WAL is cut back, so a burst leaves no large file behind.
+    W->Baza.Exec("PRAGMA journal_size_limit = 67108864");
     if (!MigrujStore(W->Baza, &B))
         return Blad(B);
 
