@@ -9,6 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev socat
   libsqlite3-dev sqlite3                    # the history store (C API); sqlite3 for looking into one
+  qt6-httpserver-dev qt6-websockets-dev libmosquitto-dev   # the monitor's exporters
+  mosquitto mosquitto-clients prometheus                   # their real peers in the tests
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream groff-base   # validators of the desktop files and man pages (ctest)
