@@ -1,4 +1,4 @@
-// Figure 6, the history store: the time to answer `vantrel-cli history samples` for one supply
+// Figure 7, the history store: the time to answer `vantrel-cli history samples` for one supply
 // over 30 days against the sqlite3 shell reading the same rows from the same file, and the
 // store's growth per supply per day at the default intervals (a sample every 60 s).
 //
@@ -180,7 +180,7 @@ int main(int argc, char **argv)
     const double Rozmiar30 = double(Rozmiar(Sciezka)) / 1048576.0;
 
     auto L = [](double v, int m = 1) { return Bench::Liczba(v, m); };
-    Bench::Raport(QStringLiteral("fig6.md"),
+    Bench::Raport(QStringLiteral("fig7.md"),
                   QStringLiteral("| `vantrel-cli history samples --format csv`, one supply, %1 days | %2 rows (%3 KiB) of %4 supplies (%5 MiB) | %6 ms "
                                  "| sqlite3 shell, same rows as CSV: %7 ms | **%8** | %9 |")
                       .arg(Dni)
@@ -192,18 +192,18 @@ int main(int argc, char **argv)
                       .arg(MsSql > 0 ? L(MsSql) : QStringLiteral("n/a"))
                       .arg(MsSql > 0 ? L(MsCli / MsSql, 2) : QStringLiteral("n/a"))
                       .arg(MsCli >= 0 && MsCli < 100 ? QStringLiteral("< 100 ms: met") : QStringLiteral("< 100 ms: **short**")));
-    Bench::Raport(QStringLiteral("fig6.md"), QStringLiteral("| the same rows through `TStoreCzytnik::Probki` in-process | %1 rows | %2 ms | | | context |")
+    Bench::Raport(QStringLiteral("fig7.md"), QStringLiteral("| the same rows through `TStoreCzytnik::Probki` in-process | %1 rows | %2 ms | | | context |")
                                                  .arg(Wierszy)
                                                  .arg(L(MsCzyt)));
     for (int e = 0; e < 2; ++e)
-        Bench::Raport(QStringLiteral("fig6.md"),
+        Bench::Raport(QStringLiteral("fig7.md"),
                       QStringLiteral("| store growth, %1 | 1440 samples/day, %2 values x min/avg/max | %3 KiB per supply per day | "
                                      "1000 supplies x 400 days: %4 GiB | | context |")
                           .arg(e ? QStringLiteral("EMBER with panel") : QStringLiteral("GARNET"))
                           .arg(e ? 7 : 3)
                           .arg(L(BajtowNaDzien[e] / 1024.0))
                           .arg(L(BajtowNaDzien[e] * 1000 * 400 / 1073741824.0)));
-    Bench::Raport(QStringLiteral("fig6.md"),
+    Bench::Raport(QStringLiteral("fig7.md"),
                   QStringLiteral("| writes on the store thread | %1 samples | %2 samples/s | | | context |").arg(qint64(Zasilaczy) * Dni * 1440).arg(qint64(ZapisNaS)));
     Err << "history samples: cli " << MsCli << " ms, sqlite3 " << MsSql << " ms, reader " << MsCzyt << " ms, " << Wierszy
         << " rows; growth " << BajtowNaDzien[0] << " / " << BajtowNaDzien[1] << " B per supply-day; " << ZapisNaS << " samples/s\n";

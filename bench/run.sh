@@ -81,7 +81,7 @@ if [ -x "$bin/bench_pliki" ]; then
   step pliki "$bin/bench_pliki" --benchmark_out="$out/pliki.json" --benchmark_out_format=json
 fi
 
-# Figure 6: the history store.
+# Figure 7: the history store.
 if [ -x "$bin/bench_store" ]; then
   step store "$bin/bench_store" --cli "$cli"
 fi
@@ -183,19 +183,20 @@ EOF
   fi
   cat <<EOF
 
-## 6. History store
+## 7. History store
 
 A store made by the store's own writer (\`TStore\`, its thread, batched transactions) with 20
 supplies of 30 days of samples at the default interval (one every 60 s; GARNET 3 values, EMBER 7,
 each min/avg/max), then read by \`vantrel-cli history samples\` as a user runs it (a whole process:
-start, open, query, CSV on stdout), against the \`sqlite3\` shell printing the same rows of the same
-file as CSV (median of 7 runs each, alternating). Growth: 50 supplies, 4 days, the file measured
-after the writer closed it (WAL checkpointed). Goal: under 100 ms for 30 days of one supply.
+start, open, query, CSV on stdout), against the \`sqlite3\` shell selecting the same rows of the same
+file and printing them as its CSV (the values blob as it is; median of 7 runs each, alternating).
+Growth: 50 supplies, 4 days, the file measured after the writer closed it (WAL checkpointed).
+Goal: under 100 ms for 30 days of one supply.
 
 | what | size | measured | baseline | ratio | goal |
 |---|---|---|---|---|---|
 EOF
-  rows fig6.md
+  rows fig7.md
   echo
   echo "## Run"
   echo
