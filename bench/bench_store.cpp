@@ -18,6 +18,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <sys/resource.h>
 #include <cstdio>
 #include <vector>
 
@@ -62,9 +63,18 @@ double Mediana(std::vector<double> AV)
     return AV.empty() ? 0 : AV[AV.size() / 2];
 }
 
-// Wall time of one process run in ms; -1 when it failed.
-double Uruchom(const QString &AProgram, const QStringList &AArg, qint64 *ABajty = nullptr)
+double CpuDzieci()
 {
+    rusage U{};
+    getrusage(RUSAGE_CHILDREN, &U);
+    return double(U.ru_utime.tv_sec + U.ru_stime.tv_sec) * 1e3 + double(U.ru_utime.tv_usec + U.ru_stime.tv_usec) / 1e3;
+}
+
+// Wall time of one process run in ms (and its CPU time, user + system, in ACpu); -1 when it
+// failed. CPU is what a busy machine does not inflate.
+double Uruchom(const QString &AProgram, const QStringList &AArg, qint64 *ABajty = nullptr, double *ACpu = nullptr)
+{
+    const double Cpu0 = CpuDzieci();
     QProcess P;
     QElapsedTimer t;
     t.start();
@@ -72,6 +82,8 @@ double Uruchom(const QString &AProgram, const QStringList &AArg, qint64 *ABajty 
     if (!P.waitForFinished(120000) || P.exitCode() != 0)
         return -1;
     const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (ACpu)
+        *ACpu = CpuDzieci() - Cpu0;
     if (ABajty)
         *ABajty = P.readAllStandardOutput().size();
     return ms;
@@ -154,7 +166,7 @@ int main(int argc, char **argv)
     TStoreCzytnik C;
     if (!C.Otworz(Sciezka))
         return 1;
-    std::vector<double> Czytnik, Polecenie, Surowe;
+    std::vector<double> Czytnik, Polecenie, Surowe, CpuPolecenia, CpuSurowe;
     qsizetype Wierszy = 0;
     qint64 BajtyCli = 0, BajtySql = 0;
     const int Powtorzen = Bench::Rozmiar(7, 2);
@@ -172,9 +184,13 @@ int main(int argc, char **argv)
         t.start();
         Wierszy = C.Probki({Ktory, {}, {}}, {Koniec.addDays(-Dni), Koniec}).size();
         Czytnik.push_back(double(t.nsecsElapsed()) / 1e6);
-        Polecenie.push_back(Uruchom(Cli, ArgCli, &BajtyCli));
-        if (!Sqlite.isEmpty())
-            Surowe.push_back(Uruchom(Sqlite, {QStringLiteral("-readonly"), QStringLiteral("-csv"), QStringLiteral("-header"), Sciezka, Sql}, &BajtySql));
+        double Cpu = 0;
+        Polecenie.push_back(Uruchom(Cli, ArgCli, &BajtyCli, &Cpu));
+        CpuPolecenia.push_back(Cpu);
+        if (!Sqlite.isEmpty()) {
+            Surowe.push_back(Uruchom(Sqlite, {QStringLiteral("-readonly"), QStringLiteral("-csv"), QStringLiteral("-header"), Sciezka, Sql}, &BajtySql, &Cpu));
+            CpuSurowe.push_back(Cpu);
+        }
     }
     const double MsCli = Mediana(Polecenie), MsSql = Mediana(Surowe), MsCzyt = Mediana(Czytnik);
     const double Rozmiar30 = double(Rozmiar(Sciezka)) / 1048576.0;
@@ -192,6 +208,14 @@ int main(int argc, char **argv)
                       .arg(MsSql > 0 ? L(MsSql) : QStringLiteral("n/a"))
                       .arg(MsSql > 0 ? L(MsCli / MsSql, 2) : QStringLiteral("n/a"))
                       .arg(MsCli >= 0 && MsCli < 100 ? QStringLiteral("< 100 ms: met") : QStringLiteral("< 100 ms: **short**")));
+    const double CpuCli = Mediana(CpuPolecenia), CpuSql = Mediana(CpuSurowe);
+    Bench::Raport(QStringLiteral("fig7.md"),
+                  QStringLiteral("| the same, CPU time (user + system) of the process | %1 rows | %2 ms | sqlite3 shell: %3 ms | **%4** | %5 |")
+                      .arg(Wierszy)
+                      .arg(L(CpuCli))
+                      .arg(CpuSql > 0 ? L(CpuSql) : QStringLiteral("n/a"))
+                      .arg(CpuSql > 0 ? L(CpuCli / CpuSql, 2) : QStringLiteral("n/a"))
+                      .arg(CpuCli < 100 ? QStringLiteral("< 100 ms: met") : QStringLiteral("< 100 ms: **short**")));
     Bench::Raport(QStringLiteral("fig7.md"), QStringLiteral("| the same rows through `TStoreCzytnik::Probki` in-process | %1 rows | %2 ms | | | context |")
                                                  .arg(Wierszy)
                                                  .arg(L(MsCzyt)));
