@@ -189,7 +189,8 @@ A store made by the store's own writer (\`TStore\`, its thread, batched transact
 supplies of 30 days of samples at the default interval (one every 60 s; GARNET 3 values, EMBER 7,
 each min/avg/max), then read by \`vantrel-cli history samples\` as a user runs it (a whole process:
 start, open, query, CSV on stdout), against the \`sqlite3\` shell selecting the same rows of the same
-file and printing them as its CSV (the values blob as it is; median of 7 runs each, alternating).
+file and printing them as its CSV (the values blob as it is; median of 7 runs each, alternating),
+in wall time and in CPU time (user + system) of each process.
 Growth: 50 supplies, 4 days, the file measured after the writer closed it (WAL checkpointed).
 Goal: under 100 ms for 30 days of one supply.
 
