@@ -1,6 +1,6 @@
 #include "StoreCzytnik.h"
 
-#include "PlikRejestracji.h"
+#include "FormatRejestracji.h"
 #include "StoreBaza.h"
 
 #include <QCoreApplication>

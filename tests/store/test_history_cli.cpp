@@ -1,7 +1,7 @@
 // vantrel-cli history as a user runs it, on a store a writer holds open: every format parsed
 // back, periods, the default store path, the .dat of a period read by the program's reader and
 // by vantrel-cli convert, and the refusals.
-#include "PlikRejestracji.h"
+#include "FormatRejestracji.h"
 #include "Store.h"
 #include "StoreCzytnik.h"
 

@@ -6,7 +6,7 @@
 #include "MbLacze.h"
 #include "MbMaster.h"
 #include "MbUrzadzenie.h"
-#include "PlikRejestracji.h"
+#include "FormatRejestracji.h"
 #include "PobieranieSamodzielne.h"
 #include "Store.h"
 #include "StoreCzytnik.h"
