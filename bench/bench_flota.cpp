@@ -347,9 +347,6 @@ int main(int argc, char **argv)
             return obszar->subWindowList().isEmpty() && QApplication::topLevelWidgets().size() <= oknaPrzed;
         }, 60000);
         zamkniete = static_cast<double>(z.nsecsElapsed()) / 1e9;
-        if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
-            for (QWidget *w : QApplication::topLevelWidgets())
-                std::fprintf(stderr, "left: %s %s\n", w->metaObject()->className(), qPrintable(w->objectName()));
     }
 
     const double rssNa = n > 0 ? static_cast<double>(rssPo - rssPrzed) / n : 0.0;
