@@ -1,6 +1,7 @@
 #include "WykresyPanel.h"
 
 #include "FormInfo.h"
+#include "Ikony.h"
 #include "Komunikaty.h"
 #include "PlikRejestracji.h"
 #include "Rodzina.h"
@@ -108,15 +109,15 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     auto Przycisk = [this](QStyle::StandardPixmap AIkona, const char *ANazwa) {
         auto *B = new QToolButton(this);
         B->setObjectName(QString::fromLatin1(ANazwa));
-        B->setIcon(style()->standardIcon(AIkona));
+        B->setIcon(IkonaStandardowa(this, AIkona));
         B->setAutoRaise(true);
         B->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return B;
     };
     FPobierz = Przycisk(QStyle::SP_ArrowDown, "BtnPobierzWykresy");
-    FActWczytaj = new QAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QString(), this);
+    FActWczytaj = new QAction(IkonaStandardowa(this, QStyle::SP_DialogOpenButton), QString(), this);
     FActWczytaj->setObjectName(QStringLiteral("ActWczytaj"));
-    FActZapisz = new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), this);
+    FActZapisz = new QAction(IkonaStandardowa(this, QStyle::SP_DialogSaveButton), QString(), this);
     FActZapisz->setObjectName(QStringLiteral("ActZapisz"));
     FActZapisz->setEnabled(false);
     FWczytaj = Przycisk(QStyle::SP_DialogOpenButton, "BtnWykresyWczytaj");
@@ -604,7 +605,7 @@ void TPanelWykresow::Przyciski()
 {
     const TPrzyciskiPobierania &P = FPobieracz->Przyciski();
     FPobierz->setEnabled(P.PobierzWykresy);
-    FPobierz->setIcon(style()->standardIcon(P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    FPobierz->setIcon(IkonaStandardowa(this, P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
     FPobierz->setText(P.ObrazWykresy ? tr("Zatrzymaj") : tr("Pobierz rejestrację"));
     FActWczytaj->setEnabled(P.Wczytaj);
     FActZapisz->setEnabled(P.Zapisz);

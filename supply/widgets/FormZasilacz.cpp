@@ -1,7 +1,7 @@
 #include "FormZasilacz.h"
 
 #include "DlgModbusKonfig.h"
-#include "FormInfo.h"
+#include "Ikony.h"
 #include "Komunikaty.h"
 #include "MbLaczeCom.h"
 #include "MbLaczeTcp.h"
@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
@@ -111,7 +112,7 @@ TFormZasilacz::TFormZasilacz(QWidget *AOwner, TMbMaster *AMaster, quint8 AAdres)
 
     UtworzKontrolki();
     PolaczPodglad();
-    FormInfo = new TFormInfo(this);
+    PolaczPobieracz();
 
     Zasilacz->OnErrTimeout = [this](TMbUrzadzenie *d) { ZasilaczErrTimeout(d); };
     Zasilacz->OnErrDane = [this](TMbUrzadzenie *d) { ZasilaczErrDane(d); };
@@ -161,7 +162,7 @@ void TFormZasilacz::UtworzKontrolki()
     ActPodglad->setObjectName(QStringLiteral("ActPodglad"));
     ActPodglad->setCheckable(true);
     ActPodglad->setChecked(false);
-    ActPodglad->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    ActPodglad->setIcon(IkonaStandardowa(this, QStyle::SP_MediaPlay));
     connect(ActPodglad, &QAction::triggered, this, &TFormZasilacz::ActPodgladExecute);
 
     Zakladki = new TZakladkiZasilacza;
@@ -173,8 +174,10 @@ void TFormZasilacz::UtworzKontrolki()
     uklad->addWidget(PageControl);
 
     UtworzPodglad();
-    UtworzWykresy();
-    UtworzHistorie();
+    // The charts and the history are built when one of their tabs is first shown: most windows
+    // of a large workspace never show them, and they hold most of a window's widgets.
+    TabWykresy = NowaZakladka(QStringLiteral("TabWykresy"));
+    TabHistoria = NowaZakladka(QStringLiteral("TabHistoria"));
     PageControl->addTab(TabPodglad, QString());
     PageControl->addTab(TabWykresy, QString());
     PageControl->addTab(TabHistoria, QString());
@@ -198,7 +201,7 @@ void TFormZasilacz::UtworzPodglad()
     ToolBarPodglad->addSeparator();
     BtnUstawienia = new QToolButton(ToolBarPodglad);
     BtnUstawienia->setObjectName(QStringLiteral("BtnUstawienia"));
-    BtnUstawienia->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BtnUstawienia->setIcon(IkonaStandardowa(this, QStyle::SP_FileDialogDetailedView));
     BtnUstawienia->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BtnUstawienia->setAutoRaise(true);
     connect(BtnUstawienia, &QToolButton::clicked, this, &TFormZasilacz::BtnUstawieniaClick);
@@ -222,13 +225,35 @@ void TFormZasilacz::UtworzPodglad()
             [this] { FPodglad->BtnTestAkuClick(FPodglad->Podglad().TypZasilacza != tzGARNET); });
 }
 
-void TFormZasilacz::UtworzWykresy()
+QWidget *TFormZasilacz::NowaZakladka(const QString &ANazwa)
 {
-    TabWykresy = new QWidget;
-    TabWykresy->setObjectName(QStringLiteral("TabWykresy"));
-    auto *uklad = new QVBoxLayout(TabWykresy);
+    auto *zakladka = new QWidget;
+    zakladka->setObjectName(ANazwa);
+    auto *uklad = new QVBoxLayout(zakladka);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
+    return zakladka;
+}
+
+void TFormZasilacz::ZbudujZakladki()
+{
+    if (PanelWykresow)
+        return;
+    UtworzWykresy();
+    UtworzHistorie();
+    // Built into a tab that may be on screen already: shown now, not at the next event.
+    PanelWykresow->show();
+    PanelHistorii->show();
+    if (ToolBarHistoria->parentWidget() == TabHistoria)
+        ToolBarHistoria->show();
+    // What the preview has learnt of the device so far.
+    if (FTabele->FTypWykres != tzNieznany)
+        PanelWykresow->Dane().UstawWykresy();
+}
+
+void TFormZasilacz::UtworzWykresy()
+{
+    auto *uklad = static_cast<QVBoxLayout *>(TabWykresy->layout());
     ToolBarWykresy = NowyPasek(TabWykresy, &BtnPodgladWykresy);
     ToolBarWykresy->setObjectName(QStringLiteral("ToolBarWykresy"));
     ToolBarWykresy->addSeparator();
@@ -249,11 +274,7 @@ void TFormZasilacz::UtworzWykresy()
 
 void TFormZasilacz::UtworzHistorie()
 {
-    TabHistoria = new QWidget;
-    TabHistoria->setObjectName(QStringLiteral("TabHistoria"));
-    auto *uklad = new QVBoxLayout(TabHistoria);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
+    auto *uklad = static_cast<QVBoxLayout *>(TabHistoria->layout());
     PanelHistorii = new TPanelHistorii(FTabele, FPobieracz, TabHistoria);
     PanelHistorii->setObjectName(QStringLiteral("PanelHistorii"));
     PanelHistorii->KolejkaPusta = [this] { return Zasilacz && Zasilacz->Kolejka() == 0; };
@@ -274,7 +295,10 @@ void TFormZasilacz::UtworzHistorie()
     }
     uklad->addWidget(PanelHistorii, 1);
     PanelWykresow->PodlaczHistorie(PanelHistorii->BtnHistInfo(), ToolBarHistoria);
+}
 
+void TFormZasilacz::PolaczPobieracz()
+{
     FPobieracz->Rozpoznaj = [this](quint16 ASlowo0) {
         FPodglad->RozpoznajZasilacz(ASlowo0);
         const TPodglad &p = FPodglad->Podglad();
@@ -367,7 +391,8 @@ void TFormZasilacz::ZmianaRodziny()
     FTabele->FWersjaPSHistPS = p.WersjaPS;
     FTabele->UstawTabeleLCD();
     FTabele->UstawTabelePS();
-    PanelWykresow->Dane().UstawWykresy();
+    if (PanelWykresow)
+        PanelWykresow->Dane().UstawWykresy();
 }
 
 void TFormZasilacz::ZmianaStatusu()
@@ -407,6 +432,8 @@ void TFormZasilacz::TimerCyklTimer()
 void TFormZasilacz::PageControlChange()
 {
     const int i = PageControl->currentIndex();
+    if (i == zWykresy || i == zHistoria)
+        ZbudujZakladki();
     FTabele->UstawZakladkeHistorii(i == zHistoria);
     FPobieracz->PageControlChange(i == zHistoria ? zkHistoria : i == zWykresy ? zkWykresy : zkInna);
 }
@@ -557,11 +584,14 @@ void TFormZasilacz::PodlaczPodOkno()
     auto *pod = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (pod == FPodOkno)
         return;
-    if (FPodOkno)
+    if (FPodOkno) {
         disconnect(FPodOkno, nullptr, this, nullptr);
+        FPodOkno->removeEventFilter(this);
+    }
     FPodOkno = pod;
     if (!pod)
         return;
+    pod->installEventFilter(this);
     connect(pod, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates AStary, Qt::WindowStates ANowy) {
         const bool byl = AStary.testFlag(Qt::WindowActive), jest = ANowy.testFlag(Qt::WindowActive);
         if (jest && !byl)
@@ -589,6 +619,16 @@ void TFormZasilacz::closeEvent(QCloseEvent *AEvent)
     // Closing the window removes the supply from the workspace.
     if (WywalMnie)
         WywalMnie(this);
+}
+
+bool TFormZasilacz::eventFilter(QObject *AObiekt, QEvent *AEvent)
+{
+    // A child window released inside the workspace makes every toolbar's destruction walk the
+    // main window's whole focus chain (the cost grows with the square of the windows closed at
+    // once); taken out of the workspace first, it walks only its own.
+    if (AEvent->type() == QEvent::DeferredDelete && AObiekt == FPodOkno && FPodOkno->mdiArea())
+        FPodOkno->mdiArea()->removeSubWindow(FPodOkno);
+    return QWidget::eventFilter(AObiekt, AEvent);
 }
 
 void TFormZasilacz::changeEvent(QEvent *AEvent)
