@@ -297,6 +297,9 @@ int main(int argc, char **argv)
         }
     }
     const double utworzone = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
+    if (qEnvironmentVariableIsSet("FLOTA_LISTA"))
+        for (QWidget *w : QApplication::topLevelWidgets())
+            std::fprintf(stderr, "top: %s %s %s\n", w->metaObject()->className(), qPrintable(w->objectName()), w->parentWidget() ? w->parentWidget()->metaObject()->className() : "-");
     const double naOkno = okna && n > 0
                               ? static_cast<double>(QApplication::topLevelWidgets().size() - oknaPrzed) / n
                               : 0.0;

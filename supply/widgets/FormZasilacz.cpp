@@ -21,7 +21,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
@@ -132,6 +131,11 @@ TFormZasilacz::TFormZasilacz(QWidget *AOwner, TMbMaster *AMaster, quint8 AAdres)
 TFormZasilacz::~TFormZasilacz()
 {
     TimerCykl->stop();
+    // A widget a toolbar hosts is handed back with setParent at the toolbar's end, and that walks
+    // the focus chain of the whole main window (every other supply window's widgets): closing
+    // many windows at once grew with the square of their number. Destroyed here, it just leaves.
+    delete BtnUstawienia;
+    BtnUstawienia = nullptr;
     if (PanelHistorii)
         PanelHistorii->KolejkaPusta = nullptr;
     FPobieracz->Rozpoznaj = nullptr;
@@ -584,14 +588,11 @@ void TFormZasilacz::PodlaczPodOkno()
     auto *pod = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (pod == FPodOkno)
         return;
-    if (FPodOkno) {
+    if (FPodOkno)
         disconnect(FPodOkno, nullptr, this, nullptr);
-        FPodOkno->removeEventFilter(this);
-    }
     FPodOkno = pod;
     if (!pod)
         return;
-    pod->installEventFilter(this);
     connect(pod, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates AStary, Qt::WindowStates ANowy) {
         const bool byl = AStary.testFlag(Qt::WindowActive), jest = ANowy.testFlag(Qt::WindowActive);
         if (jest && !byl)
@@ -619,16 +620,6 @@ void TFormZasilacz::closeEvent(QCloseEvent *AEvent)
     // Closing the window removes the supply from the workspace.
     if (WywalMnie)
         WywalMnie(this);
-}
-
-bool TFormZasilacz::eventFilter(QObject *AObiekt, QEvent *AEvent)
-{
-    // A child window released inside the workspace makes every toolbar's destruction walk the
-    // main window's whole focus chain (the cost grows with the square of the windows closed at
-    // once); taken out of the workspace first, it walks only its own.
-    if (AEvent->type() == QEvent::DeferredDelete && AObiekt == FPodOkno && FPodOkno->mdiArea())
-        FPodOkno->mdiArea()->removeSubWindow(FPodOkno);
-    return QWidget::eventFilter(AObiekt, AEvent);
 }
 
 void TFormZasilacz::changeEvent(QEvent *AEvent)

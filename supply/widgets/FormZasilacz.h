@@ -142,7 +142,6 @@ protected:
     void showEvent(QShowEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
     void changeEvent(QEvent *AEvent) override;
-    bool eventFilter(QObject *AObiekt, QEvent *AEvent) override;
 
 private:
     void UtworzKontrolki();
