@@ -13,8 +13,10 @@
 // runs). --windows: the real supply windows in an MDI area, shown.
 #include "BenchWspolne.h"
 
+#include "FormProgramMM.h"
 #include "FormZasilacz.h"
 #include "Modbus.h"
+#include "PlikUstawien.h"
 #include "PodgladZasilacza.h"
 #include "StatusPodgladu.h"
 
@@ -28,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
@@ -162,6 +165,98 @@ struct TWiersz
     }
 };
 
+// The program itself opening a workspace of N supplies on the simulator's converters: the time
+// to load it with its windows, the longest the event loop stood still meanwhile (nothing painted),
+// and with every preview then switched on, the time from the start until all show data.
+class TProgram : public TFormProgramMM
+{
+public:
+    using TFormProgramMM::TFormProgramMM;
+    using TFormProgramMM::WczytajUstawienia;
+};
+
+const char *const KProgram = "program";
+
+QString WierszProgramu(const std::vector<std::vector<double>> &ARuny, int AZasilaczy)
+{
+    auto pole = [&](size_t AI, int AMiejsc) {
+        std::vector<double> v;
+        for (const auto &r : ARuny)
+            v.push_back(r[AI]);
+        std::sort(v.begin(), v.end());
+        auto t = [&](double x) { return x < 0 ? QStringLiteral("never") : Bench::Liczba(x, AMiejsc); };
+        return v.size() == 1 ? t(v[0]) : QStringLiteral("%1 / %2 / %3").arg(t(v.front()), t(v[v.size() / 2]), t(v.back()));
+    };
+    bool ok = true;
+    for (const auto &r : ARuny)
+        ok = ok && r[0] < 5 && r[1] <= 250 && r[2] >= 0;
+    return QStringLiteral("| %1 | %2 | %3 | %4 | open < 5 s, still <= 250 ms | %5 |")
+        .arg(AZasilaczy)
+        .arg(pole(0, 2), pole(1, 0), pole(2, 2))
+        .arg(ok ? QStringLiteral("met") : QStringLiteral("**short**"));
+}
+
+int Program(const QList<quint16> &APorty, int AZasilaczy, quint32 AOkres, const QTemporaryDir &AKatalog)
+{
+    using namespace Ustawienia;
+    const int c = static_cast<int>(APorty.size());
+    QVector<TZasilaczUstawien> lista;
+    for (int i = 0; i < AZasilaczy; ++i) {
+        TZasilaczUstawien z;
+        z.Nazwa = QStringLiteral("Zasilacz %1").arg(i + 1);
+        z.Grupa = QStringLiteral("Rozdzielnia %1").arg(i / 10 + 1);
+        z.Adres = static_cast<quint8>(i / c + 1);
+        z.PodgladOkres = AOkres;
+        z.TypLacza = KLaczeTcp;
+        z.TcpAdres = QStringLiteral("127.0.0.1");
+        z.TcpPort = APorty[i % c];
+        z.Timeout = KTimeOut;
+        z.Left = 20 * (i % 30);
+        z.Top = 20 * (i % 30);
+        z.Width = 844;
+        z.Height = 757;
+        lista << z;
+    }
+    const QString plik = AKatalog.filePath(QStringLiteral("flota.vtl"));
+    if (!ZapiszUstawienia(plik, TNaglowekUstawien{}, lista, TStronaKodowa::cp1250).Ok)
+        return 2;
+    TProgram program(AKatalog.filePath(QStringLiteral("Vantrel.ini")));
+    program.resize(1600, 1000);
+    program.show();
+    Bench::Czekaj([] { return false; }, Bench::Smoke() ? 100 : 500);
+
+    QElapsedTimer zegar;
+    qint64 ostatni = 0, najdluzej = 0;
+    QTimer takt;
+    takt.setInterval(20);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        najdluzej = std::max(najdluzej, zegar.elapsed() - ostatni);
+        ostatni = zegar.elapsed();
+    });
+    zegar.start();
+    takt.start();
+    program.WczytajUstawienia(plik);
+    const double otwarte = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
+    Bench::Czekaj([&] { return ostatni * 1000000 > static_cast<qint64>(otwarte * 1e9); }, 5000);
+    takt.stop();
+    const auto okna = program.findChildren<TFormZasilacz *>();
+    for (TFormZasilacz *o : okna)
+        if (!o->ActPodglad->isChecked())
+            o->ActPodgladExecute();
+    auto zywe = [&] {
+        return std::all_of(okna.begin(), okna.end(),
+                           [](TFormZasilacz *o) { return (o->Status() & (stProblem | stPodgladWylaczony)) == 0; });
+    };
+    const bool dane = okna.size() == AZasilaczy && Bench::Czekaj(zywe, Bench::Smoke() ? 15000 : 120000);
+    const double wszystkie = dane ? static_cast<double>(zegar.nsecsElapsed()) / 1e9 : -1.0;
+    const QString linia = QStringLiteral("%1 %2 %3 %4 %5").arg(QString::fromLatin1(KProgram)).arg(AZasilaczy)
+                              .arg(otwarte, 0, 'g', 10).arg(najdluzej).arg(wszystkie, 0, 'g', 10);
+    QTextStream(stdout) << linia << '\n' << WierszProgramu({{otwarte, double(najdluzej), wszystkie}}, AZasilaczy) << '\n';
+    Bench::Raport(QStringLiteral("fig4p.raw"), linia);
+    program.close();
+    return dane ? 0 : 1;
+}
+
 // The summary of the raw lines of every run, in the order the fleets first appear.
 int Summary(const QString &APlik)
 {
@@ -170,9 +265,16 @@ int Summary(const QString &APlik)
         return 2;
     QStringList klucze;
     std::map<QString, std::vector<TWiersz>> runy;
+    std::map<int, std::vector<std::vector<double>>> programy;
     while (!f.atEnd()) {
+        const QString l = QString::fromUtf8(f.readLine()).trimmed();
+        const QStringList p = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (p.size() == 5 && p[0] == QLatin1String(KProgram)) {
+            programy[p[1].toInt()].push_back({p[2].toDouble(), p[3].toDouble(), p[4].toDouble()});
+            continue;
+        }
         TWiersz w;
-        if (!TWiersz::Odczyt(QString::fromUtf8(f.readLine()).trimmed(), w))
+        if (!TWiersz::Odczyt(l, w))
             continue;
         if (!klucze.contains(w.Klucz()))
             klucze << w.Klucz();
@@ -180,6 +282,8 @@ int Summary(const QString &APlik)
     }
     for (const QString &k : klucze)
         QTextStream(stdout) << TWiersz::Tabela(runy[k]) << '\n';
+    for (const auto &[n, r] : programy)
+        QTextStream(stdout) << WierszProgramu(r, n) << '\n';
     return 0;
 }
 
@@ -195,6 +299,7 @@ int main(int argc, char **argv)
                   {QStringLiteral("period"), QStringLiteral("preview period, ms"), QStringLiteral("ms"), QStringLiteral("1000")},
                   {QStringLiteral("seconds"), QStringLiteral("measured seconds"), QStringLiteral("s"), QStringLiteral("10")},
                   {QStringLiteral("windows"), QStringLiteral("open the supply windows")},
+                  {QStringLiteral("program"), QStringLiteral("the program opens a workspace of the fleet")},
                   {QStringLiteral("summary"), QStringLiteral("print the table rows of the raw lines in FILE"), QStringLiteral("file")}});
     p.process(app);
     if (p.isSet(QStringLiteral("summary")))
@@ -231,6 +336,13 @@ int main(int argc, char **argv)
     if (!gotowy || porty.size() != c) {
         std::fprintf(stderr, "vantrel-sim did not start: %s\n", qPrintable(wyjscie));
         return 2;
+    }
+
+    if (p.isSet(QStringLiteral("program"))) {
+        const int r = Program(porty, n, okres, katalog);
+        sim.terminate();
+        sim.waitForFinished(3000);
+        return r;
     }
 
     const long rssPrzed = Bench::RssKiB();
@@ -297,9 +409,6 @@ int main(int argc, char **argv)
         }
     }
     const double utworzone = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
-    if (qEnvironmentVariableIsSet("FLOTA_LISTA"))
-        for (QWidget *w : QApplication::topLevelWidgets())
-            std::fprintf(stderr, "top: %s %s %s\n", w->metaObject()->className(), qPrintable(w->objectName()), w->parentWidget() ? w->parentWidget()->metaObject()->className() : "-");
     const double naOkno = okna && n > 0
                               ? static_cast<double>(QApplication::topLevelWidgets().size() - oknaPrzed) / n
                               : 0.0;

@@ -2,6 +2,7 @@
 // inside a workspace, the texts and place of its connection reports, and its close.
 #include "CzekajAz.h"
 #include "FormZasilacz.h"
+#include "PanelHistorii.h"
 
 #include "../ui_common/helpers/OknoModalne.h"
 #include "DlgModbusKonfig.h"
