@@ -171,7 +171,7 @@ saved as registration files, whole and cut to a quarter of the records. Each fig
 of several runs in one process; the load includes the table, the chart data and the drawing of
 the five charts of a Wykresy panel (1200 x 900, offscreen). Growth = time per record at full size
 over the same at a quarter (1.0 = linear). Goals: a full registration opens in under 250 ms;
-a chart redraw under 16 ms. The workspace row is the settings file (500 supplies in 50 groups)
+a redraw of the five charts under 8 ms. The workspace row is the settings file (500 supplies in 50 groups)
 read, checked and turned into the tree's records; the windows and links made of it are figure 4's.
 
 | what | size | records | ms | us/record | growth or goal |
