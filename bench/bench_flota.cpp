@@ -7,7 +7,8 @@
 // counted from the start); at the end the time to close every window.
 //
 //   bench_flota --sim PATH --supplies 200 --converters 20 --period 1000 --seconds 10 [--windows]
-//   bench_flota --summary FILE      the table rows (min / median / max) of the runs' raw lines
+//   bench_flota ... --program       the program opens a workspace of the fleet instead
+//   bench_flota --summary FILE [--program]   the table rows (min / median / max) of the raw lines
 //
 // Headless: the preview logic with its own 100 ms cycle per supply (what vantrel-cli status
 // runs). --windows: the real supply windows in an MDI area, shown.
@@ -252,13 +253,13 @@ int Program(const QList<quint16> &APorty, int AZasilaczy, quint32 AOkres, const 
     const QString linia = QStringLiteral("%1 %2 %3 %4 %5").arg(QString::fromLatin1(KProgram)).arg(AZasilaczy)
                               .arg(otwarte, 0, 'g', 10).arg(najdluzej).arg(wszystkie, 0, 'g', 10);
     QTextStream(stdout) << linia << '\n' << WierszProgramu({{otwarte, double(najdluzej), wszystkie}}, AZasilaczy) << '\n';
-    Bench::Raport(QStringLiteral("fig4p.raw"), linia);
+    Bench::Raport(QStringLiteral("fig4.raw"), linia);
     program.close();
     return dane ? 0 : 1;
 }
 
 // The summary of the raw lines of every run, in the order the fleets first appear.
-int Summary(const QString &APlik)
+int Summary(const QString &APlik, bool AProgram)
 {
     QFile f(APlik);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -280,10 +281,12 @@ int Summary(const QString &APlik)
             klucze << w.Klucz();
         runy[w.Klucz()].push_back(w);
     }
-    for (const QString &k : klucze)
-        QTextStream(stdout) << TWiersz::Tabela(runy[k]) << '\n';
-    for (const auto &[n, r] : programy)
-        QTextStream(stdout) << WierszProgramu(r, n) << '\n';
+    if (!AProgram)
+        for (const QString &k : klucze)
+            QTextStream(stdout) << TWiersz::Tabela(runy[k]) << '\n';
+    else
+        for (const auto &[n, r] : programy)
+            QTextStream(stdout) << WierszProgramu(r, n) << '\n';
     return 0;
 }
 
@@ -303,7 +306,7 @@ int main(int argc, char **argv)
                   {QStringLiteral("summary"), QStringLiteral("print the table rows of the raw lines in FILE"), QStringLiteral("file")}});
     p.process(app);
     if (p.isSet(QStringLiteral("summary")))
-        return Summary(p.value(QStringLiteral("summary")));
+        return Summary(p.value(QStringLiteral("summary")), p.isSet(QStringLiteral("program")));
     const int n = p.value(QStringLiteral("supplies")).toInt();
     const int c = std::max(1, p.value(QStringLiteral("converters")).toInt());
     const quint32 okres = p.value(QStringLiteral("period")).toUInt();

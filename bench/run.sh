@@ -75,8 +75,13 @@ for r in $(seq 1 "$rundy"); do
     step "flota-$1-$3-$r" "$bin/bench_flota" --sim "$sim" --supplies "$1" --converters "$2" --period "$3" --seconds "$sekund"
     step "flota-okna-$1-$3-$r" okna "$bin/bench_flota" --sim "$sim" --supplies "$1" --converters "$2" --period "$3" --seconds "$sekund" --windows
   done
+  if [ "$smoke" = 1 ]; then program=(2 1); else program=(500 50); fi
+  step "program-${program[0]}-$r" okna "$bin/bench_flota" --sim "$sim" --supplies "${program[0]}" --converters "${program[1]}" --period 1000 --program
 done
-[ -f "$out/fig4.raw" ] && "$bin/bench_flota" --summary "$out/fig4.raw" >"$out/fig4.md"
+if [ -f "$out/fig4.raw" ]; then
+  "$bin/bench_flota" --summary "$out/fig4.raw" >"$out/fig4.md"
+  "$bin/bench_flota" --summary "$out/fig4.raw" --program >"$out/fig4p.md"
+fi
 
 # Figure 5 once its binary exists.
 if [ -x "$bin/bench_pliki" ]; then
@@ -160,6 +165,17 @@ run meets it.
 | mode | supplies / converters | period ms | created s | data s | previews/s | CPU main | CPU total | RSS KiB/supply | top-levels/window | worst age ms | closed s | goal | met |
 |---|---|---|---|---|---|---|---|---|---|---|---|---|---|
 $(rows fig4.md)
+
+The program itself (the main window, \`TFormProgramMM\`) opening a workspace file of the same
+fleet (500 supplies in groups of 10 on 50 converters, each window at its saved place): open = the
+load with every window made and shown; still = the longest the event loop stood without turning
+(nothing painted meanwhile; a 20 ms timer measures it); data = from the start of the load until
+every supply shows data, the previews switched on right after the load. Goals: open < 5 s,
+painting as it goes (still <= 250 ms).
+
+| supplies | open s | still ms | data s | goal | met |
+|---|---|---|---|---|---|
+$(rows fig4p.md)
 
 ## 5. Files, tables and charts
 
