@@ -283,6 +283,18 @@ void TPanelWykresow::UtworzWykres(int w)
         G->setLineStyle(QCPGraph::lsLine);
         G->setScatterStyle(QCPScatterStyle::ssNone);
     }
+    // A line with more points in view than the plot has pixels across gains nothing visible from
+    // smoothing, and its smoothed width-2 outline costs half of a full redraw; fewer points
+    // (zoomed in) are smoothed.
+    connect(C, &QCustomPlot::beforeReplot, C, [C] {
+        const QCPRange R = C->xAxis->range();
+        const int Piksele = std::max(1, C->axisRect()->width());
+        for (int i = 0; i < C->graphCount(); ++i) {
+            QCPGraph *G = C->graph(i);
+            const auto D = G->data();
+            G->setAntialiased(D->findEnd(R.upper) - D->findBegin(R.lower) <= Piksele);
+        }
+    });
     C->setSelectionRectMode(QCP::srmCustom);
     C->selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
     C->setInteractions(QCP::iRangeZoom);
@@ -292,17 +304,6 @@ void TPanelWykresow::UtworzWykres(int w)
     // As many value labels as fit the plot's height: a low chart gets fewer, never overlapping.
     connect(C, &QCustomPlot::beforeReplot, C, [C] {
         C->yAxis->ticker()->setTickCount(std::clamp(C->axisRect()->height() / 24, 2, 8));
-        // A line with more points than the plot has pixels across gains nothing visible from
-        // smoothing, and its smoothed width-2 outline costs half of a full redraw; fewer points
-        // (zoomed in) are smoothed.
-        const QCPRange R = C->xAxis->range();
-        const int Piksele = std::max(1, C->axisRect()->width());
-        for (int i = 0; i < C->graphCount(); ++i) {
-            QCPGraph *G = C->graph(i);
-            const auto D = G->data();
-            const auto Widocznych = D->findEnd(R.upper) - D->findBegin(R.lower);
-            G->setAntialiased(Widocznych <= Piksele);
-        }
     });
     FPanele[w] = Dp;
     FCharty[w] = C;

@@ -187,6 +187,11 @@ void TFormZasilacz::UtworzKontrolki()
     PageControl->addTab(TabHistoria, QString());
     // Shown once the device's preview carries the panel block.
     PageControl->setTabVisible(zWykresy, false);
+    // Before the tab change is handled: that handler and what it starts use the tab's contents.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int AIndeks) {
+        if (AIndeks == zWykresy || AIndeks == zHistoria)
+            ZbudujZakladki();
+    });
     connect(PageControl, &QTabWidget::currentChanged, this, &TFormZasilacz::PageControlChange);
 }
 
@@ -436,8 +441,6 @@ void TFormZasilacz::TimerCyklTimer()
 void TFormZasilacz::PageControlChange()
 {
     const int i = PageControl->currentIndex();
-    if (i == zWykresy || i == zHistoria)
-        ZbudujZakladki();
     FTabele->UstawZakladkeHistorii(i == zHistoria);
     FPobieracz->PageControlChange(i == zHistoria ? zkHistoria : i == zWykresy ? zkWykresy : zkInna);
 }
