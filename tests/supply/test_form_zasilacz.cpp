@@ -4,7 +4,7 @@
 #include "FormZasilacz.h"
 #include "PanelHistorii.h"
 
-#include "../ui_common/helpers/OknoModalne.h"
+#include "OknoModalne.h"
 #include "DlgModbusKonfig.h"
 #include "Jezyki.h"
 #include "MbLaczeCom.h"
