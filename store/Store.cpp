@@ -90,6 +90,7 @@ public:
     qint64 OstatniaRetencjaMs = 0;
     QVector<qint64> DoRetencji;
     int KursorRetencji = 0;
+    bool UsunietoWPrzebiegu = false;
 
     ~TStoreWatek() { Zatrzymaj(); }
 
@@ -249,16 +250,8 @@ public:
                              " ON CONFLICT(supply, ring) DO UPDATE SET header = excluded.header");
         TZapytanie QLuka(Db, "INSERT INTO gaps(supply, ring, from_index, from_seconds, to_index, to_seconds, noticed)"
                              " VALUES(?,?,?,?,?,?,?)");
-        static const QByteArray SqlProbki = [] {
-            QByteArray K = "supply, t, state, age_ms, polls", W = "?,?,?,?,?";
-            for (int w = 0; w < IloscWielkosci; ++w)
-                for (int k = 0; k < 3; ++k) {
-                    K += ", " + KolumnaWielkosci(TWielkosc(w), k);
-                    W += ",?";
-                }
-            return "INSERT OR REPLACE INTO samples(" + K + ") VALUES(" + W + ")";
-        }();
-        TZapytanie QProbka(Db, SqlProbki.constData());
+        static const char *const SqlProbki = "INSERT OR REPLACE INTO samples(supply, t, state, age_ms, polls, vals) VALUES(?,?,?,?,?,?)";
+        TZapytanie QProbka(Db, SqlProbki);
         int k = SQLITE_OK;
         auto Sprawdz = [&k](int AK) {
             if (AK != SQLITE_DONE && AK != SQLITE_OK && k == SQLITE_OK)
@@ -271,16 +264,8 @@ public:
                 Sprawdz(QZas.Wiaz(1, Z->Id).Wiaz(2, Z->T.Grupa).Wiaz(3, Z->T.Nazwa).Wiaz(4, Z->T.Adres).Wiaz(5, Z->T.Lacze)
                             .Wiaz(6, Z->T.AdresTcp).Wiaz(7, Z->CzasMs).Wykonaj());
             } else if (const auto *P = std::get_if<TProbka>(&W.W)) {
-                QProbka.Wiaz(1, P->Zasilacz).Wiaz(2, DoMs(P->Czas)).Wiaz(3, qint64(P->Stan)).Wiaz(4, P->WiekDanychMs).Wiaz(5, P->Odczytow);
-                int n = 6;
-                for (const auto &V : P->Wartosci) {
-                    if (V) {
-                        QProbka.Wiaz(n, DoTysiecznych(V->Min)).Wiaz(n + 1, DoTysiecznych(V->Sr)).Wiaz(n + 2, DoTysiecznych(V->Max));
-                    } else {
-                        QProbka.WiazNull(n).WiazNull(n + 1).WiazNull(n + 2);
-                    }
-                    n += 3;
-                }
+                QProbka.Wiaz(1, P->Zasilacz).Wiaz(2, DoMs(P->Czas)).Wiaz(3, qint64(P->Stan)).Wiaz(4, P->WiekDanychMs).Wiaz(5, P->Odczytow)
+                    .Wiaz(6, PakujWartosci(P->Wartosci));
                 Sprawdz(QProbka.Wykonaj());
             } else if (const auto *C = std::get_if<TZmianaStanu>(&W.W)) {
                 Sprawdz(QZmiana.Wiaz(1, C->Zasilacz).Wiaz(2, DoMs(C->Czas)).Wiaz(3, C->Co).Wiaz(4, C->Stara).Wiaz(5, C->Nowa).Wykonaj());
@@ -323,8 +308,10 @@ public:
     void Retencja(qint64 ATeraz)
     {
         if (KursorRetencji >= DoRetencji.size()) {
-            if (ATeraz - OstatniaRetencjaMs < 60000 && OstatniaRetencjaMs != 0)
+            // A pass that deleted nothing waits a minute; one that deleted goes round again.
+            if (!UsunietoWPrzebiegu && ATeraz - OstatniaRetencjaMs < 60000 && OstatniaRetencjaMs != 0)
                 return;
+            UsunietoWPrzebiegu = false;
             OstatniaRetencjaMs = ATeraz;
             DoRetencji.clear();
             KursorRetencji = 0;
@@ -335,13 +322,27 @@ public:
         const qint64 Granica = ATeraz - qint64(Opcje.DniRetencji) * 86400000;
         TZapytanie Q(Baza.Db, "DELETE FROM samples WHERE supply = ?1 AND t < ?2 AND t <= coalesce("
                               "(SELECT t FROM samples WHERE supply = ?1 ORDER BY t LIMIT 1 OFFSET ?3), ?2)");
+        // One transaction per cycle: one sync of the WAL, however many supplies it visits.
+        if (Baza.Exec("BEGIN IMMEDIATE") != SQLITE_OK)
+            return;
+        struct TKoniec
+        {
+            TStoreBaza &B;
+            ~TKoniec()
+            {
+                if (B.Exec("COMMIT") != SQLITE_OK)
+                    B.Exec("ROLLBACK");
+            }
+        } Koniec{Baza};
         for (int i = 0; i < ZasilaczyRetencjiNaCykl && KursorRetencji < DoRetencji.size(); ++i) {
             const qint64 Z = DoRetencji[KursorRetencji];
             Q.Wiaz(1, Z).Wiaz(2, Granica).Wiaz(3, WierszyRetencjiNaZasilacz - 1);
             if (Q.Wykonaj() != SQLITE_DONE)
                 return;
             // A supply with more to delete is visited again before the next one.
-            if (sqlite3_changes(Baza.Db) < WierszyRetencjiNaZasilacz)
+            const int Usunieto = sqlite3_changes(Baza.Db);
+            UsunietoWPrzebiegu = UsunietoWPrzebiegu || Usunieto > 0;
+            if (Usunieto < WierszyRetencjiNaZasilacz)
                 ++KursorRetencji;
         }
     }
@@ -402,6 +403,11 @@ bool TStore::Otworz(const QString &ASciezka, const TOpcjeStore &AOpcje, QString 
     QString B;
     if (!W->Baza.Otworz(Sciezka, true, &B))
         return Blad(B);
+    // A file that is no store, or a newer one, is left exactly as it is.
+    if (const int V = W->Baza.Wersja(); V < 0)
+        return Blad(tr("Plik %1 nie jest magazynem albo jest uszkodzony: %2.").arg(Sciezka, W->Baza.Komunikat()));
+    else if (V > WersjaSchematuStore)
+        return Blad(tr("Magazyn %1 ma nieznaną wersję %2 (ten program zna %3).").arg(Sciezka).arg(V).arg(WersjaSchematuStore));
     // WAL: readers never block the writer nor the writer them. FULL: each commit's WAL frames
     // reach the disk, so a power cut loses at most the batch being written.
     if (W->Baza.Exec("PRAGMA journal_mode = WAL") != SQLITE_OK || W->Baza.Exec("PRAGMA synchronous = FULL") != SQLITE_OK) {
@@ -412,6 +418,8 @@ bool TStore::Otworz(const QString &ASciezka, const TOpcjeStore &AOpcje, QString 
         if (Q.Krok() != SQLITE_ROW || Q.Tekst(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             return Blad(tr("Plik %1 nie jest magazynem albo jest uszkodzony: %2.").arg(Sciezka, W->Baza.Komunikat()));
     }
+    // After a checkpoint the WAL is cut back, so a burst leaves no large file behind.
+    W->Baza.Exec("PRAGMA journal_size_limit = 67108864");
     if (!MigrujStore(W->Baza, &B))
         return Blad(B);
 

@@ -77,6 +77,8 @@ public:
     TStan Stan() const;
 
 signals:
+    // Both are emitted on the store's thread: connect them with a receiver object (queued to
+    // its thread), not a bare lambda.
     // A write failed (full disk, read-only folder...): at most once per OdstepBleduS; the
     // entries stay queued and are tried again.
     void BladZapisu(const QString &AKomunikat);

@@ -29,6 +29,16 @@ TZapytanie &TZapytanie::operator=(TZapytanie &&AInne) noexcept
     return *this;
 }
 
+const void *TZapytanie::BlobDane(int AK) const
+{
+    return sqlite3_column_blob(FSt, AK);
+}
+
+int TZapytanie::Bajtow(int AK) const
+{
+    return sqlite3_column_bytes(FSt, AK);
+}
+
 TZapytanie &TZapytanie::Wiaz(int AN, qint64 AV)
 {
     sqlite3_bind_int64(FSt, AN, AV);
@@ -178,6 +188,99 @@ QByteArray Krok1()
            "CREATE INDEX changes_supply_t ON changes(supply, t);";
 }
 
+} // namespace
+
+QByteArray PakujWartosci(const TWartosciProbki &AW)
+{
+    QByteArray B;
+    B.reserve(2 + 3 * 4 * IloscWielkosci);
+    quint16 Maska = 0;
+    for (int w = 0; w < IloscWielkosci; ++w)
+        if (AW[size_t(w)])
+            Maska |= quint16(1u << w);
+    B.append(char(Maska & 0xff)).append(char(Maska >> 8));
+    auto Varint = [&B](qint64 AV) {
+        quint64 z = (quint64(AV) << 1) ^ quint64(AV >> 63);
+        do {
+            const quint8 b = quint8(z & 0x7f);
+            z >>= 7;
+            B.append(char(z ? (b | 0x80) : b));
+        } while (z);
+    };
+    for (const auto &V : AW)
+        if (V) {
+            Varint(DoTysiecznych(V->Min));
+            Varint(DoTysiecznych(V->Sr));
+            Varint(DoTysiecznych(V->Max));
+        }
+    return B;
+}
+
+bool RozpakujWartosci(const void *ADane, int AIle, TWartosciProbki &AW)
+{
+    for (auto &V : AW)
+        V.reset();
+    const auto *p = static_cast<const quint8 *>(ADane);
+    if (!p || AIle < 2)
+        return AIle == 0;
+    const quint16 Maska = quint16(p[0] | (p[1] << 8));
+    int i = 2;
+    auto Varint = [&](qint64 &AV) {
+        quint64 z = 0;
+        for (int s = 0; s < 64; s += 7) {
+            if (i >= AIle)
+                return false;
+            const quint8 b = p[i++];
+            z |= quint64(b & 0x7f) << s;
+            if (!(b & 0x80)) {
+                AV = qint64(z >> 1) ^ -qint64(z & 1);
+                return true;
+            }
+        }
+        return false; // longer than any 64-bit value
+    };
+    for (int w = 0; w < IloscWielkosci; ++w) {
+        if (!(Maska & (1u << w)))
+            continue;
+        qint64 a, b, c;
+        if (!Varint(a) || !Varint(b) || !Varint(c))
+            return false;
+        AW[size_t(w)] = TMinSrMax{ZTysiecznych(a), ZTysiecznych(b), ZTysiecznych(c)};
+    }
+    return (Maska >> IloscWielkosci) == 0 && i == AIle;
+}
+
+namespace {
+
+// The values of a version-2 row as the blob: vantrel_pack(uaux1_min, uaux1_avg, ... i2_max).
+void FunkcjaPakuj(sqlite3_context *ACtx, int AN, sqlite3_value **AV)
+{
+    TWartosciProbki W{};
+    for (int w = 0; w < IloscWielkosci && 3 * w + 2 < AN; ++w)
+        if (sqlite3_value_type(AV[3 * w]) != SQLITE_NULL)
+            W[size_t(w)] = TMinSrMax{ZTysiecznych(sqlite3_value_int64(AV[3 * w])), ZTysiecznych(sqlite3_value_int64(AV[3 * w + 1])),
+                                     ZTysiecznych(sqlite3_value_int64(AV[3 * w + 2]))};
+    const QByteArray B = PakujWartosci(W);
+    sqlite3_result_blob(ACtx, B.constData(), int(B.size()), SQLITE_TRANSIENT);
+}
+
+// Step 3: the values of a sample in one blob.
+QByteArray Krok3()
+{
+    QByteArray K;
+    for (int w = 0; w < IloscWielkosci; ++w)
+        for (int k = 0; k < 3; ++k)
+            K += (K.isEmpty() ? "" : ", ") + KolumnaWielkosci(TWielkosc(w), k);
+    return "CREATE TABLE samples_v3("
+           " supply INTEGER NOT NULL, t INTEGER NOT NULL,"
+           " state INTEGER NOT NULL, age_ms INTEGER NOT NULL, polls INTEGER NOT NULL,"
+           " vals BLOB NOT NULL,"
+           " PRIMARY KEY(supply, t)) WITHOUT ROWID;"
+           "INSERT INTO samples_v3 SELECT supply, t, state, age_ms, polls, vantrel_pack(" + K + ") FROM samples;"
+           "DROP TABLE samples;"
+           "ALTER TABLE samples_v3 RENAME TO samples;";
+}
+
 // Step 2: the device rings, where each sync ended, and what a wrap took before a sync.
 QByteArray Krok2()
 {
@@ -207,7 +310,7 @@ QByteArray Krok2()
 bool MigrujStore(TStoreBaza &ABaza, QString *ABlad, int ADo)
 {
     using TKrok = QByteArray (*)();
-    static const TKrok Kroki[WersjaSchematuStore] = {Krok1, Krok2};
+    static const TKrok Kroki[WersjaSchematuStore] = {Krok1, Krok2, Krok3};
     const int Jest = ABaza.Wersja();
     if (Jest < 0 || Jest > WersjaSchematuStore) {
         if (ABlad)
@@ -217,6 +320,8 @@ bool MigrujStore(TStoreBaza &ABaza, QString *ABlad, int ADo)
                          .arg(WersjaSchematuStore);
         return false;
     }
+    sqlite3_create_function(ABaza.Db, "vantrel_pack", 3 * IloscWielkosci, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            FunkcjaPakuj, nullptr, nullptr);
     for (;;) {
         if (ABaza.Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
             if (ABlad)

@@ -38,6 +38,8 @@ public:
     bool Null(int AK) const;
     QString Tekst(int AK) const;
     QByteArray Blob(int AK) const;
+    const void *BlobDane(int AK) const; // valid until the next step
+    int Bajtow(int AK) const;
 
 private:
     sqlite3_stmt *FSt = nullptr;
@@ -58,7 +60,7 @@ struct TStoreBaza
 
 // The schema version this build writes and the migration steps to it: step n takes a store
 // from version n-1 to n, each in one transaction with the version it reaches.
-constexpr int WersjaSchematuStore = 2;
+constexpr int WersjaSchematuStore = 3;
 // Brings ABaza to ADo (default: the current version). False with the SQLite message when a
 // step fails (the store then stays at the last version reached) or the file is newer.
 bool MigrujStore(TStoreBaza &ABaza, QString *ABlad, int ADo = WersjaSchematuStore);
@@ -69,5 +71,14 @@ inline double ZTysiecznych(qint64 AV) { return double(AV) / 1000.0; }
 inline qint64 DoMs(const QDateTime &AC) { return AC.isValid() ? AC.toMSecsSinceEpoch() : 0; }
 inline QDateTime ZMs(qint64 AMs) { return QDateTime::fromMSecsSinceEpoch(AMs, Qt::UTC); }
 
-// The column names of a measured value: "uaux1_min", "uaux1_avg", "uaux1_max".
+// The column names of a measured value in the samples of version 2: "uaux1_min", ...
 QByteArray KolumnaWielkosci(TWielkosc AW, int AKtora /* 0 min, 1 avg, 2 max */);
+
+// Since version 3 a sample's values are one blob ("vals"): the mask of the values present
+// (16 bits, little-endian, bit n = TWielkosc n), then for each present value in order its
+// minimum, average and maximum in thousandths as zigzag LEB128 varints. A supply measures 3 to
+// 7 of the 14 values; 42 mostly empty columns cost more on disk and much more to read.
+using TWartosciProbki = std::array<std::optional<TMinSrMax>, IloscWielkosci>;
+QByteArray PakujWartosci(const TWartosciProbki &AW);
+// False (values left empty from the damage on) when the blob is cut or malformed.
+bool RozpakujWartosci(const void *ADane, int AIle, TWartosciProbki &AW);

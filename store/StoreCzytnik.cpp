@@ -1,6 +1,6 @@
 #include "StoreCzytnik.h"
 
-#include "PlikRejestracji.h"
+#include "FormatRejestracji.h"
 #include "StoreBaza.h"
 
 #include <QCoreApplication>
@@ -10,11 +10,6 @@
 #include <limits>
 
 namespace {
-
-QString Tr(const char *ATekst)
-{
-    return QCoreApplication::translate("TStore", ATekst);
-}
 
 qint64 OdMs(const TZakresCzasu &AZ)
 {
@@ -36,7 +31,7 @@ bool TStoreCzytnik::Otworz(const QString &ASciezka, QString *ABlad)
     FBaza.reset();
     if (!QFileInfo::exists(ASciezka)) {
         if (ABlad)
-            *ABlad = Tr("Magazyn %1 nie istnieje.").arg(ASciezka);
+            *ABlad = QCoreApplication::translate("TStore", "Magazyn %1 nie istnieje.").arg(ASciezka);
         return false;
     }
     auto B = std::make_unique<TStoreBaza>();
@@ -45,8 +40,8 @@ bool TStoreCzytnik::Otworz(const QString &ASciezka, QString *ABlad)
     const int V = B->Wersja();
     if (V <= 0 || V > WersjaSchematuStore) {
         if (ABlad)
-            *ABlad = V <= 0 ? Tr("Plik %1 nie jest magazynem albo jest uszkodzony: %2.").arg(ASciezka, B->Komunikat())
-                            : Tr("Magazyn %1 ma nieznaną wersję %2 (ten program zna %3).")
+            *ABlad = V <= 0 ? QCoreApplication::translate("TStore", "Plik %1 nie jest magazynem albo jest uszkodzony: %2.").arg(ASciezka, B->Komunikat())
+                            : QCoreApplication::translate("TStore", "Magazyn %1 ma nieznaną wersję %2 (ten program zna %3).")
                                   .arg(ASciezka)
                                   .arg(V)
                                   .arg(WersjaSchematuStore);
@@ -106,41 +101,55 @@ QVector<qint64> Identyfikatory(const QVector<TZasilaczStore> &AZ)
 QVector<TProbka> TStoreCzytnik::Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres) const
 {
     QVector<TProbka> W;
-    if (!FBaza)
-        return W;
-    const QVector<qint64> Ids = Identyfikatory(Zasilacze(AWybor));
-    static const QByteArray Sql = [] {
-        QByteArray K = "SELECT supply, t, state, age_ms, polls";
-        for (int w = 0; w < IloscWielkosci; ++w)
-            for (int k = 0; k < 3; ++k)
-                K += ", " + KolumnaWielkosci(TWielkosc(w), k);
-        return K + " FROM samples WHERE supply = ? AND t BETWEEN ? AND ? ORDER BY t";
-    }();
-    TZapytanie Q(FBaza->Db, Sql.constData());
-    for (qint64 Id : Ids) {
-        Q.Wiaz(1, Id).Wiaz(2, OdMs(AZakres)).Wiaz(3, DoMsZakresu(AZakres));
-        int k;
-        while ((k = Q.Krok()) == SQLITE_ROW) {
-            TProbka P;
-            P.Zasilacz = Q.Int(0);
-            P.Czas = ZMs(Q.Int(1));
-            P.Stan = quint32(Q.Int(2));
-            P.WiekDanychMs = qint32(Q.Int(3));
-            P.Odczytow = qint32(Q.Int(4));
-            for (int w = 0; w < IloscWielkosci; ++w) {
-                const int c = 5 + 3 * w;
-                if (!Q.Null(c))
-                    P.Wartosci[size_t(w)] = TMinSrMax{ZTysiecznych(Q.Int(c)), ZTysiecznych(Q.Int(c + 1)), ZTysiecznych(Q.Int(c + 2))};
-            }
-            W.append(std::move(P));
-        }
-        if (k != SQLITE_DONE)
-            FBlad = FBaza->Komunikat();
-        Q.Resetuj();
-    }
-    if (Ids.size() > 1)
-        std::stable_sort(W.begin(), W.end(), [](const TProbka &A, const TProbka &B) { return A.Czas < B.Czas; });
+    Probki(AWybor, AZakres, [&W](const TProbka &AP) {
+        W.append(AP);
+        return true;
+    });
     return W;
+}
+
+void TStoreCzytnik::Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres,
+                           const std::function<bool(const TProbka &)> &ADla) const
+{
+    if (!FBaza)
+        return;
+    const QVector<qint64> Ids = Identyfikatory(Zasilacze(AWybor));
+    if (Ids.isEmpty())
+        return;
+    // One query over every id (bound, one placeholder each): for one supply it is a walk along
+    // the (supply, t) key, for several SQLite merges them in time order.
+    QByteArray Sql = "SELECT supply, t, state, age_ms, polls, vals";
+    constexpr qsizetype MaksIds = 10000;
+    if (Ids.size() > MaksIds)
+        FBlad = QStringLiteral("more than %1 supplies in one query").arg(MaksIds);
+    const qsizetype n = qMin(Ids.size(), MaksIds);
+    Sql += " FROM samples WHERE t BETWEEN ?1 AND ?2 AND supply IN (?3";
+    for (qsizetype i = 1; i < n; ++i)
+        Sql += ",?" + QByteArray::number(i + 3);
+    Sql += n == 1 ? ") ORDER BY t" : ") ORDER BY t, supply";
+    TZapytanie Q(FBaza->Db, Sql.constData());
+    if (!Q.Ok()) {
+        FBlad = FBaza->Komunikat();
+        return;
+    }
+    Q.Wiaz(1, OdMs(AZakres)).Wiaz(2, DoMsZakresu(AZakres));
+    for (qsizetype i = 0; i < n; ++i)
+        Q.Wiaz(int(i + 3), Ids[i]);
+    int k;
+    TProbka P;
+    while ((k = Q.Krok()) == SQLITE_ROW) {
+        P.Zasilacz = Q.Int(0);
+        P.Czas = ZMs(Q.Int(1));
+        P.Stan = quint32(Q.Int(2));
+        P.WiekDanychMs = qint32(Q.Int(3));
+        P.Odczytow = qint32(Q.Int(4));
+        if (!RozpakujWartosci(Q.BlobDane(5), Q.Bajtow(5), P.Wartosci))
+            FBlad = QStringLiteral("damaged sample values (supply %1, %2)").arg(P.Zasilacz).arg(P.Czas.toString(Qt::ISODateWithMs));
+        if (!ADla(P))
+            return;
+    }
+    if (k != SQLITE_DONE)
+        FBlad = FBaza->Komunikat();
 }
 
 QVector<TZmianaStanu> TStoreCzytnik::Zmiany(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres) const
@@ -175,13 +184,16 @@ struct TRekordZId
 };
 
 // Newest first, as a download fills its array: by device seconds for the panel's rings (ties
-// in the order the sync gave them), by time of download for the supply's own history.
+// in the order the sync gave them), by time of download for the supply's own history (then
+// in its slot order).
 void SortujJakPobieranie(QVector<TRekordZId> &AR, TPierscienStore AP)
 {
     std::stable_sort(AR.begin(), AR.end(), [AP](const TRekordZId &A, const TRekordZId &B) {
         if (AP == TPierscienStore::HistoriaPs) {
             if (A.R.Czas != B.R.Czas)
                 return A.R.Czas > B.R.Czas;
+            if (A.R.Indeks != B.R.Indeks)
+                return A.R.Indeks < B.R.Indeks;
         } else if (A.R.Sekundy != B.R.Sekundy) {
             return A.R.Sekundy > B.R.Sekundy;
         }
@@ -278,19 +290,19 @@ bool TStoreCzytnik::ZapiszDat(const QString &APlik, const TWyborZasilaczy &AWybo
         return false;
     };
     if (!FBaza)
-        return Blad(Tr("Magazyn nie jest otwarty."));
+        return Blad(QCoreApplication::translate("TStore", "Magazyn nie jest otwarty."));
     const QVector<TZasilaczStore> Z = Zasilacze(AWybor);
     if (Z.isEmpty())
-        return Blad(Tr("W magazynie nie ma takiego zasilacza."));
+        return Blad(QCoreApplication::translate("TStore", "W magazynie nie ma takiego zasilacza."));
     for (const TZasilaczStore &S : Z)
         if (S.Tozsamosc.Grupa != Z.first().Tozsamosc.Grupa || S.Tozsamosc.Nazwa != Z.first().Tozsamosc.Nazwa)
-            return Blad(Tr("Nazwa wskazuje zasilacze kilku grup; podaj też grupę."));
+            return Blad(QCoreApplication::translate("TStore", "Nazwa wskazuje zasilacze kilku grup; podaj też grupę."));
     QString BladZapytania;
     QVector<TRekordZId> R = CzytajRekordy(*FBaza, Identyfikatory(Z), APierscien, AZakres, BladZapytania);
     if (!BladZapytania.isEmpty())
         return Blad(BladZapytania);
     if (R.isEmpty())
-        return Blad(Tr("W magazynie nie ma rekordów tego zbioru w podanym okresie."));
+        return Blad(QCoreApplication::translate("TStore", "W magazynie nie ma rekordów tego zbioru w podanym okresie."));
     SortujJakPobieranie(R, APierscien);
     // The header of the newest id that has one.
     std::optional<TRej> Nagl;
@@ -301,7 +313,7 @@ bool TStoreCzytnik::ZapiszDat(const QString &APlik, const TWyborZasilaczy &AWybo
             Nowy = &*It;
     }
     if (!Nagl)
-        return Blad(Tr("W magazynie nie ma rekordów tego zbioru w podanym okresie."));
+        return Blad(QCoreApplication::translate("TStore", "W magazynie nie ma rekordów tego zbioru w podanym okresie."));
     TRejNaglowek N = TRejNaglowek::Czytaj(*Nagl);
     if (APierscien != TPierscienStore::HistoriaPs && N.SekOstatni != R.first().R.Sekundy) {
         N.SekOstatni = R.first().R.Sekundy;

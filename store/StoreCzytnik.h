@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,6 +43,10 @@ public:
     QVector<TZasilaczStore> Zasilacze(const TWyborZasilaczy &AWybor = {}) const;
     // Time order, oldest first.
     QVector<TProbka> Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres = {}) const;
+    // The same, one at a time without holding them all (a long period of many supplies);
+    // ADla returns false to stop.
+    void Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres,
+                const std::function<bool(const TProbka &)> &ADla) const;
     QVector<TZmianaStanu> Zmiany(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres = {}) const;
     // Time order, oldest first (by Czas, then device seconds and index).
     QVector<TRekordPierscienia> Rekordy(const TWyborZasilaczy &AWybor, TPierscienStore APierscien,

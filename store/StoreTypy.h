@@ -80,11 +80,11 @@ std::optional<TPierscienStore> PierscienZNazwy(const QString &ANazwa);
 // One record of a ring as downloaded: the cell exactly as the download's array holds it.
 struct TRekordPierscienia
 {
-    quint16 Indeks = 0;         // position in the device's ring
+    quint16 Indeks = 0;         // position in the device's ring (supply history: slot 0..n-1)
     quint32 Sekundy = 0;        // device seconds of the record (supply history: its CzasOd)
     quint16 Crc = 0;            // the record's check word
     QDateTime Czas;             // UTC time of the record (device seconds + correction); for
-                                // supply history the time of the download
+                                // supply history the time of the download (one read, one time)
     TRej Komorka;               // the 34-byte cell
 };
 
