@@ -274,6 +274,14 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
     try {
         if (const quint32 przerwa = FPrzerwa.load())
             Uspij(przerwa);
+        if (FNiepewnaLinia && NiePytaj() == 0) {
+            FNiepewnaLinia = false;
+            try {
+                CzekajNaCisze();
+            } catch (...) {
+                qWarning() << "CzekajNaCisze:" << TekstWyjatku(std::current_exception());
+            }
+        }
         if (NiePytaj() != 0 || !Wyslij()) {
             SyncKrok([this] { SyncNiePytaj(); });
             Uspij(FPrzerwaNiePytaj);
@@ -301,7 +309,10 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                 const bool dlugoscOk = (wyjatekUrz && FIleOdczytano == 5) || FIleOdczytano == FZadanie.ZadOczekiwane;
                 if (!dlugoscOk) {
                     fTimeOut = true;
-                } else if (static_cast<quint8>(FBufRX[0]) != adres) {
+                } else if (static_cast<quint8>(FBufRX[0]) != adres
+                           || (FZadanie.ZadDane.size() > 1
+                               && (static_cast<quint8>(FBufRX[1]) & 0x7F) != (static_cast<quint8>(FZadanie.ZadDane[1]) & 0x7F))) {
+                    // Another function's reply is some other request's, even with a good CRC.
                     fDane = true;
                 } else if (!Modbus::SprawdzCrc(FBufRX.left(static_cast<qsizetype>(FIleOdczytano)))) {
                     fDane = true;
@@ -312,6 +323,8 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                     fOdebrano = true;
                 }
             }
+            if (fTimeOut || fDane)
+                FNiepewnaLinia = true;
             // A good reply and the progress report go over in one hand-over: each one costs
             // two thread switches, which were most of the time between two requests.
             if (fOdebrano)

@@ -60,6 +60,7 @@ protected:
     void Bezczynnosc() override;
     void NastepnyKandydat() override;
     void KoniecPracy() override;
+    void CzekajNaCisze() override;
 
 private:
     void OtworzPort();
@@ -82,6 +83,7 @@ private:
     quint8 FAktPredkosc = 255;
     quint32 FCzasOdczytu = 0;
     quint32 FCzasZapisu = 1000;
+    bool FKolejkaWyjscia = true; // the line drains its output at the rate (a pty has no wire)
     QString FSciezka;
 
     std::atomic<bool> FOtwarty{false};
