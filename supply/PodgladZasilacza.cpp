@@ -182,18 +182,16 @@ bool TPodgladZasilacza::DekodujPodglad(const TIdBytes &AOdp)
 void TPodgladZasilacza::OdczytPodgladu(const TIdBytes &AOdp)
 {
     if (AOdp.size() < 2 || quint8(AOdp.at(1)) != 4) {
-        // Rejected (most often the read with the panel block): identify again with one register.
+        // Rejected (most often the read with the panel block): identify again with one register,
+        // at the cycle's next read; a supply that rejects everything must not flood its line.
         FPodglad.TypZasilacza = tzNieznany;
-        if (FUrzadzenie)
-            FUrzadzenie->ReadInputRegisters(0, 1, Odbior(&TPodgladZasilacza::OdczytPodgladu));
+        FRozpoznajPonownie = true;
         FJestLCD = false;
         FWidok.Wykresy = false;
         FCzyJestLCD = 0;
         Zmiana();
         return;
     }
-    FOdOdczytu = 0;
-
     const int dane = IloscDanych(AOdp);
     QString wersja;
     if (dane >= 2 * IloscRejPS(FPodglad)) {
@@ -201,6 +199,8 @@ void TPodgladZasilacza::OdczytPodgladu(const TIdBytes &AOdp)
             Zmiana();
             return;
         }
+        // Fresh only from values that decoded: an empty or short reply shows nothing new.
+        FOdOdczytu = 0;
         if (FStart)
             FCykl = 1;
         FStart = false;
@@ -359,7 +359,10 @@ void TPodgladZasilacza::Tick()
         OnHistoriaPSDostepna();
 
     if (FUrzadzenie && FPodgladWl && FOdWyslania >= FUrzadzenie->PodgladOkres() / 100 && kolejka < 2) {
-        if (FJestLCD || FCzyJestLCD > 5) {
+        if (FRozpoznajPonownie) {
+            FRozpoznajPonownie = false;
+            FUrzadzenie->ReadInputRegisters(0, 1, Odbior(&TPodgladZasilacza::OdczytPodgladu));
+        } else if (FJestLCD || FCzyJestLCD > 5) {
             FUrzadzenie->ReadInputRegisters(0, IloscRejPS(FPodglad) + IloscRejLCD(FPodglad),
                                             Odbior(&TPodgladZasilacza::OdczytPodgladu));
             FCzyJestLCD = 0;

@@ -179,6 +179,7 @@ private:
     bool FStart = false;
     int FCykl = 0;
     quint32 FOdOdczytu = 1000;
+    bool FRozpoznajPonownie = false; // a read was rejected: the next one identifies the supply
     quint32 FOdWyslania = 0;
     quint8 FTestStan = 0;
     bool FFormatuje = false;
