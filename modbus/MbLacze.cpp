@@ -53,6 +53,29 @@ void TMbLacze::SetTimeOut(quint32 ATimeOut)
     FPrzelacz.store(FTyp == tlMbRtuCom);
 }
 
+TKonfigLacza TMbLacze::Konfig() const
+{
+    TKonfigLacza k;
+    k.Typ = FTyp;
+    k.TimeOut = TimeOut();
+    k.Przerwa = Przerwa();
+    k.Powtorz = Powtorz();
+    k = k.Znormalizowana();
+    if (k.Tcp()) {
+        // A transport without an endpoint of its own (the TCP link reports its own).
+        k.TcpPortKom = 0;
+        k.TcpPortDiag = 0;
+    }
+    return k;
+}
+
+void TMbLacze::UstawKonfig(const TKonfigLacza &AKonfig)
+{
+    SetTimeOut(AKonfig.TimeOut);
+    SetPrzerwa(AKonfig.Przerwa);
+    SetPowtorz(AKonfig.Powtorz);
+}
+
 quint32 TMbLacze::NiePytaj()
 {
     quint32 koniec = FNiePytaj.load();

@@ -35,6 +35,7 @@
 //    locked: the link thread reads them at the next Wyslij.
 //  - Never touch a device, its window or a callback from the link thread: that is what the
 //    main-thread steps are for.
+#include "KonfigLacza.h"
 #include "MbTypy.h"
 #include "MbZamek.h"
 
@@ -66,6 +67,12 @@ public:
     void SetPrzerwa(quint32 APrzerwa) { FPrzerwa.store(APrzerwa); }
     quint8 Powtorz() const { return FPowtorz.load(); }
     void SetPowtorz(quint8 APowtorz) { FPowtorz.store(APowtorz); }
+
+    // The link's settings as one value (the other kind's fields at their fixed values).
+    virtual TKonfigLacza Konfig() const;
+    // Takes what of AKonfig is not the link's identity: line settings, diagnostic port, time-out,
+    // pause and retransmissions (a new rate or time-out reopens a serial port, as their setters do).
+    virtual void UstawKonfig(const TKonfigLacza &AKonfig);
 
     // Don't-ask period: remaining milliseconds, 0 when none (reading clears an expired one).
     quint32 NiePytaj();

@@ -467,6 +467,21 @@ TMbLaczeTcp::TMbLaczeTcp(TMbMaster *AMaster, const QString &ATcpAdres, quint16 A
     Uruchom();
 }
 
+TKonfigLacza TMbLaczeTcp::Konfig() const
+{
+    TKonfigLacza k = TMbLacze::Konfig();
+    k.TcpAdres = TcpAdres();
+    k.TcpPortKom = TcpPortKom();
+    k.TcpPortDiag = TcpPortDiag();
+    return k;
+}
+
+void TMbLaczeTcp::UstawKonfig(const TKonfigLacza &AKonfig)
+{
+    SetTcpPortDiag(AKonfig.TcpPortDiag);
+    TMbLacze::UstawKonfig(AKonfig);
+}
+
 TMbLaczeTcp::~TMbLaczeTcp()
 {
     FPrzerwij.store(true);

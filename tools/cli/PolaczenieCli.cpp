@@ -167,20 +167,21 @@ bool TPolaczenieCli::Odczytaj(const QCommandLineParser &P, QString &ABlad)
     return true;
 }
 
+TKonfigLacza TPolaczenieCli::Konfig() const
+{
+    TKonfigLacza k = FTcp ? TKonfigLacza::PoTcp(FHost, FPortTcp, TKonfigLacza::KTcpPortDiag, FTimeOut)
+                          : TKonfigLacza::Szeregowa(FPort, FParity, FBaudRate, FTimeOut);
+    k.Przerwa = 0;
+    k.Powtorz = FPowtorz;
+    return k;
+}
+
 TMbUrzadzenie *TPolaczenieCli::Podlacz(quint8 AAdres)
 {
-    if (FTcp) {
-        FLacze = FMaster.UtworzLacze(FHost, FPortTcp, 2023, FTimeOut, nullptr);
-    } else {
-        FLacze = FMaster.UtworzLacze(FPort, FParity, FBaudRate, FTimeOut, nullptr);
-    }
-    FLacze->SetPowtorz(FPowtorz);
-    FLacze->SetPrzerwa(0);
+    const TKonfigLacza k = Konfig();
+    FLacze = FMaster.UtworzLacze(k, nullptr);
     FUrzadzenie = new TMbUrzadzenie(&FMaster, AAdres);
-    if (FTcp)
-        FMaster.PodlaczUrzadzenie(FUrzadzenie, FHost, FPortTcp);
-    else
-        FMaster.PodlaczUrzadzenie(FUrzadzenie, FPort);
+    FMaster.PodlaczUrzadzenie(FUrzadzenie, k);
     return FUrzadzenie;
 }
 

@@ -32,6 +32,8 @@ public:
     QString OpisBledu(TMbLacze *ALacze, const QString &AMessage) const;
     bool Tcp() const { return FTcp; }
     bool AutoPredkosc() const { return !FTcp && FBaudRate == 0; }
+    // The link the options name, as one value.
+    TKonfigLacza Konfig() const;
     TMbLacze *Lacze() const { return FLacze; }
 
 private:
