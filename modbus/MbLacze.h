@@ -136,6 +136,7 @@ private:
     enum TRodzajBledu { rbDane, rbTimeOut, rbException };
 
     bool WezZadanie(int &AP);
+    bool CrcOdebranych() const; // the CRC of the FIleOdczytano bytes received
     // True when the device's queue became empty.
     bool ZakonczZadanie(int AP);
     void Proba(int AP, quint32 &ATStart, quint32 &ATGood);
@@ -186,4 +187,8 @@ private:
     const std::function<void()> *FKrok = nullptr;
     std::exception_ptr FKrokBlad;
     bool FKrokGotowy = false;
+    // Wakes CzekajNaKoniec on the main thread: a hand-over was posted, or the loop has ended.
+    std::condition_variable FKoniecWarunek;
+    bool FKrokWyslany = false;
+    bool FKoniecPetli = false;
 };

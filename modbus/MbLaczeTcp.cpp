@@ -401,13 +401,18 @@ quint64 TKlientTcp::CzekajNaCisze(quint32 ACiszaMs, quint32 ALimitMs, quint64 AL
 
 void TKlientTcp::Zapisz(const QByteArray &ADane, quint32 ACzasMs, const TPrzerwij &APrzerwij)
 {
+    Zapisz(ADane.constData(), ADane.size(), ACzasMs, APrzerwij);
+}
+
+void TKlientTcp::Zapisz(const char *ADane, qsizetype ADlugosc, quint32 ACzasMs, const TPrzerwij &APrzerwij)
+{
     const int g = Gniazdo();
     if (g < 0)
         throw BladGniazda(ENOTCONN);
     const auto koniec = TZegar::now() + std::chrono::milliseconds(ACzasMs);
     qsizetype wyslano = 0;
-    while (wyslano < ADane.size()) {
-        const ssize_t n = ::send(g, ADane.constData() + wyslano, static_cast<size_t>(ADane.size() - wyslano),
+    while (wyslano < ADlugosc) {
+        const ssize_t n = ::send(g, ADane + wyslano, static_cast<size_t>(ADlugosc - wyslano),
                                  MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             wyslano += n;
@@ -587,7 +592,7 @@ bool TMbLaczeTcp::Wyslij()
         // request and would be taken for the reply to this one.
         FIdTcpClient->Wyczysc(KLimitCzyszczenia, KCzasCzyszczenia, [this] { return Przerwac(); });
         const auto n = std::min<qsizetype>(FZadanie.ZadDoWyslania, FZadanie.ZadDane.size());
-        FIdTcpClient->Zapisz(FZadanie.ZadDane.left(n), std::max<quint32>(1000, TimeOut()),
+        FIdTcpClient->Zapisz(FZadanie.ZadDane.constData(), n, std::max<quint32>(1000, TimeOut()),
                              [this] { return Przerwac(); });
         SetNiePytaj(0);
     } catch (...) {

@@ -54,6 +54,7 @@ public:
     quint64 CzekajNaCisze(quint32 ACiszaMs, quint32 ALimitMs, quint64 ALimitBajtow, const TPrzerwij &APrzerwij);
     // Writes all of ADane within ACzasMs; raises EModbus on failure.
     void Zapisz(const QByteArray &ADane, quint32 ACzasMs, const TPrzerwij &APrzerwij);
+    void Zapisz(const char *ADane, qsizetype ADlugosc, quint32 ACzasMs, const TPrzerwij &APrzerwij);
     // Reads up to AIlosc bytes into ACel within ACzasMs in total; returns how many arrived
     // (fewer on a time-out, a closed connection or an error). Never raises.
     quint32 Czytaj(char *ACel, quint32 AIlosc, quint32 ACzasMs, const TPrzerwij &APrzerwij);
