@@ -316,6 +316,39 @@ void TMbLacze::run()
     FKoniecWarunek.notify_all();
 }
 
+void TMbLacze::UstawPodsluch(std::shared_ptr<TPodsluchLacza> APodsluch)
+{
+    std::lock_guard<std::mutex> l(FPodsluchMutex);
+    FPodsluch = std::move(APodsluch);
+    FPodsluchWl.store(FPodsluch != nullptr, std::memory_order_relaxed);
+}
+
+void TMbLacze::Podsluch(TRamkaLacza::TRodzaj ARodzaj, TRamkaLacza::TWerdykt AWerdykt, const QByteArray &ADane,
+                        const QString &AOpis)
+{
+    if (!FPodsluchWl.load(std::memory_order_relaxed))
+        return;
+    std::shared_ptr<TPodsluchLacza> p;
+    {
+        std::lock_guard<std::mutex> l(FPodsluchMutex);
+        p = FPodsluch;
+    }
+    if (!p)
+        return;
+    TRamkaLacza r;
+    r.Rodzaj = ARodzaj;
+    r.Werdykt = AWerdykt;
+    r.CzasUs = TStatystykaLacza::TerazUs();
+    r.Powtorka = FZadanie.ZadPowtorka;
+    r.Dane = ARodzaj == TRamkaLacza::rWyslana ? ADane.left(FZadanie.ZadDoWyslania) : ADane;
+    r.Opis = AOpis;
+    try {
+        p->Ramka(r);
+    } catch (...) {
+        // A listener never stops the link.
+    }
+}
+
 void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
 {
     ATStart = Tick();
@@ -338,9 +371,16 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             Uspij(FPrzerwaNiePytaj);
         } else if (FZadanie.ZadDane.isEmpty() || FZadanie.ZadDane.at(0) == 0) {
             // Broadcast: nobody answers, so nothing to retry either.
+            TStatystykaLacza::Dodaj(FStatystyka.Zapytania);
+            Podsluch(TRamkaLacza::rWyslana, TRamkaLacza::wDobra, FZadanie.ZadDane);
             FIleOdczytano = 0;
             FZadanie.ZadPowtorz = 0;
         } else {
+            TStatystykaLacza::Dodaj(FStatystyka.Zapytania);
+            if (FZadanie.ZadPowtorka > 0)
+                TStatystykaLacza::Dodaj(FStatystyka.Powtorzenia);
+            const quint64 wyslanoUs = TStatystykaLacza::TerazUs();
+            Podsluch(TRamkaLacza::rWyslana, TRamkaLacza::wDobra, FZadanie.ZadDane);
             const auto adres = static_cast<quint8>(FZadanie.ZadDane.at(0));
             bool fOdebrano = false;
             quint32 n = 0;
@@ -365,9 +405,15 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                                && (static_cast<quint8>(FBufRX[1]) & 0x7F) != (static_cast<quint8>(FZadanie.ZadDane[1]) & 0x7F))) {
                     // Another function's reply is some other request's, even with a good CRC.
                     fDane = true;
+                    TStatystykaLacza::Dodaj(FStatystyka.BledyAdresu);
                 } else if (!CrcOdebranych()) {
                     fDane = true;
+                    TStatystykaLacza::Dodaj(FStatystyka.BledyCrc);
                 } else {
+                    TStatystykaLacza::Dodaj(FStatystyka.Odpowiedzi);
+                    if (wyjatekUrz)
+                        TStatystykaLacza::Dodaj(FStatystyka.Wyjatki);
+                    FStatystyka.CzasOdpowiedzi(TStatystykaLacza::TerazUs() - wyslanoUs);
                     FZadanie.ZadPowtorz = 0;
                     ATGood = Tick();
                     FBufRX.truncate(static_cast<qsizetype>(FIleOdczytano));
@@ -376,6 +422,17 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             }
             if (fTimeOut || fDane)
                 FNiepewnaLinia = true;
+            if (FPodsluchWl.load(std::memory_order_relaxed)) {
+                const QByteArray odebrane = FBufRX.left(static_cast<qsizetype>(FIleOdczytano));
+                TRamkaLacza::TWerdykt w = TRamkaLacza::wDobra;
+                if (fOdebrano)
+                    w = (static_cast<quint8>(FBufRX[1]) & 0x80) ? TRamkaLacza::wWyjatek : TRamkaLacza::wDobra;
+                else if (fTimeOut)
+                    w = FIleOdczytano == 0 ? TRamkaLacza::wBrak : TRamkaLacza::wZlaDlugosc;
+                else if (fDane)
+                    w = static_cast<quint8>(FBufRX[0]) != adres ? TRamkaLacza::wZlyAdres : TRamkaLacza::wZlyCrc;
+                Podsluch(fTimeOut ? TRamkaLacza::rTimeOut : TRamkaLacza::rOdebrana, w, odebrane);
+            }
             // A good reply and the progress report go over in one hand-over: each one costs
             // two thread switches, which were most of the time between two requests.
             if (fOdebrano)
@@ -394,13 +451,17 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             // The first failure is the one reported.
         }
         FMessage = TekstWyjatku(blad);
+        Podsluch(TRamkaLacza::rBladLacza, TRamkaLacza::wBrak, {}, FMessage);
         try {
             PoBledzie();
         } catch (...) {
             qWarning() << "PoBledzie:" << TekstWyjatku(std::current_exception());
         }
         fWyjatek = true;
+        TStatystykaLacza::Dodaj(FStatystyka.BledyLacza);
     }
+    if (fTimeOut)
+        TStatystykaLacza::Dodaj(FStatystyka.TimeOuty);
 
     ++FZadanie.ZadPowtorka;
     const bool wyczerpane = FZadanie.ZadPowtorka > FZadanie.ZadPowtorz;

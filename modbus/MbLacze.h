@@ -38,6 +38,8 @@
 #include "KonfigLacza.h"
 #include "MbTypy.h"
 #include "MbZamek.h"
+#include "PodsluchLacza.h"
+#include "StatystykaLacza.h"
 
 #include <QEvent>
 #include <QThread>
@@ -46,6 +48,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 
 class TMbLacze : public QThread
@@ -95,6 +98,12 @@ public:
     // 32-bit millisecond tick; differences are taken modulo 2^32.
     static quint32 Tick();
 
+    // Exchange counters since the link was created; readable from any thread.
+    const TStatystykaLacza &Statystyka() const { return FStatystyka; }
+    // Any thread. The listener is kept alive here while the link may still call it; nullptr
+    // removes it.
+    void UstawPodsluch(std::shared_ptr<TPodsluchLacza> APodsluch);
+
 protected:
     TMbLacze(TMbMaster *AMaster, TTypLacza ATyp);
 
@@ -124,6 +133,10 @@ protected:
     quint32 FPrzerwaNiePytaj = 500;     // one don't-ask pass in ms
     quint32 FCzasBezOdpowiedzi = 5000;  // no good reply for this long: NastepnyKandydat()
     bool FNiepewnaLinia = false;        // link thread: a late reply may still be on its way
+    TStatystykaLacza FStatystyka;
+    // For the link thread: what it sent or received, when a listener is set.
+    void Podsluch(TRamkaLacza::TRodzaj ARodzaj, TRamkaLacza::TWerdykt AWerdykt, const QByteArray &ADane,
+                  const QString &AOpis = {});
 
 private:
     friend class TMbUrzadzenie;
@@ -176,6 +189,10 @@ private:
     // during a hand-over).
     int FZadaniePoz = -1;
     quint64 FZadanieSlot = 0;
+
+    std::atomic<bool> FPodsluchWl{false};
+    std::mutex FPodsluchMutex;
+    std::shared_ptr<TPodsluchLacza> FPodsluch;
 
     std::mutex FSenMutex;
     std::condition_variable FSen;

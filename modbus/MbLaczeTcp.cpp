@@ -520,6 +520,7 @@ void TMbLaczeTcp::OdpalTcp(bool ANatychmiast)
         FIdTcpClient = std::make_unique<TKlientTcp>();
     if (ANatychmiast) {
         FIdTcpClient->Polacz(FTcpAdres, FTcpPortKom, CzasPolaczenia(), [this] { return Przerwac(); });
+        TStatystykaLacza::Dodaj(FStatystyka.Polaczenia);
         return;
     }
     FProbujePolaczyc.store(true);
@@ -536,6 +537,7 @@ void TMbLaczeTcp::PolaczWTle()
 {
     try {
         FIdTcpClient->Polacz(FTcpAdres, FTcpPortKom, CzasPolaczenia(), [this] { return Przerwac(); });
+        TStatystykaLacza::Dodaj(FStatystyka.Polaczenia);
     } catch (const EModbus &e) {
         SetLaczeBlad(e.Message());
     } catch (const std::exception &e) {
