@@ -185,13 +185,13 @@ private:
         if (!Trwa)
             return;
         Trwa = false;
-        if (Nieudane || P.FRejHistLCD.size() < 2) {
+        if (Nieudane || P.Komorki(TRodzajZbioru::HistoriaLCD).size() < 2) {
             ++Przerwane;
         } else if (Wzor.isEmpty()) {
-            Wzor = P.FRejHistLCD;
-        } else if (P.FRejHistLCD.size() == Wzor.size() && P.FRejHistLCD.size() > 0
+            Wzor = P.Komorki(TRodzajZbioru::HistoriaLCD);
+        } else if (P.Komorki(TRodzajZbioru::HistoriaLCD).size() == Wzor.size() && P.Komorki(TRodzajZbioru::HistoriaLCD).size() > 0
                    && P.PostepHistorii() == 100) {
-            if (P.FRejHistLCD == Wzor)
+            if (P.Komorki(TRodzajZbioru::HistoriaLCD) == Wzor)
                 ++Zgodne;
             else
                 ++Niezgodne;
