@@ -16,6 +16,7 @@ constexpr int RozmiarHistoriiLCD = 2048;
 constexpr int RozmiarRejestracji = 6144;
 constexpr quint16 PierwszyBlokHistorii = 3072;
 constexpr int WpisowHistoriiPS = 30;
+constexpr int KPonowienPamieci = 8; // reads of one block in a row before the download gives up
 
 bool RodzinaEMBER(quint8 ATyp) { return ATyp >= Rodzina::EMBER && ATyp <= Rodzina::BRISK; }
 
@@ -116,6 +117,46 @@ struct TPobieracz::TParametryPierscienia
 TPobieracz::TPobieracz(TUrzadzeniePobierania *AUrzadzenie, TTabeleHistorii *ATabele, QObject *AParent)
     : QObject(AParent), FUrz(AUrzadzenie), FTabele(ATabele)
 {
+}
+
+const TTablicaRej &TPobieracz::Komorki(TRodzajZbioru ARodzaj) const
+{
+    static const TTablicaRej Pusta;
+    switch (ARodzaj) {
+    case TRodzajZbioru::HistoriaLCD: return FRejHistLCD;
+    case TRodzajZbioru::Wykresy: return FRejWykresy;
+    case TRodzajZbioru::HistoriaPS: return FRejHistPS;
+    case TRodzajZbioru::Brak: break;
+    }
+    return Pusta;
+}
+
+TZbiorRejestracji TPobieracz::Zbior(TRodzajZbioru ARodzaj) const
+{
+    if (ARodzaj == TRodzajZbioru::Wykresy)
+        return {FRejWykresy, FGrupaWykr, FZasWykr, FAdresWykr};
+    return {Komorki(ARodzaj), FGrupaHist, FZasHist, FAdresHist};
+}
+
+void TPobieracz::Zaladowano(TRodzajZbioru ARodzaj, const TZbiorRejestracji &AZbior)
+{
+    switch (ARodzaj) {
+    case TRodzajZbioru::HistoriaLCD:
+    case TRodzajZbioru::HistoriaPS:
+        (ARodzaj == TRodzajZbioru::HistoriaLCD ? FRejHistLCD : FRejHistPS) = AZbior.Komorki;
+        FGrupaHist = AZbior.Grupa;
+        FZasHist = AZbior.Zasilacz;
+        FAdresHist = AZbior.AdresTcp;
+        break;
+    case TRodzajZbioru::Wykresy:
+        FRejWykresy = AZbior.Komorki;
+        FGrupaWykr = AZbior.Grupa;
+        FZasWykr = AZbior.Zasilacz;
+        FAdresWykr = AZbior.AdresTcp;
+        break;
+    case TRodzajZbioru::Brak:
+        break;
+    }
 }
 
 TMbOdpowiedz TPobieracz::Zwrotnie(void (TPobieracz::*AMetoda)(const TIdBytes &), quint32 TPobieracz::*ARunda)
@@ -305,6 +346,7 @@ void TPobieracz::HistoriaLcdOdczyt(const TIdBytes &AOdp)
         FBlad.FSekOstatni = 0;
         FBlad.FRejPostep = 0;
         FBlad.FRejIlosc = RozmiarHistoriiLCD;
+        FKontrola = TKontrolaPamieci{};
         FUrz->OdczytPamieci3x(FBlad.FRejOdczyt / 2 + PierwszyBlokHistorii, Zwrotnie(&TPobieracz::HistoriaLcdOdczyt, &TPobieracz::FRundaHist));
         return;
     }
@@ -363,6 +405,22 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
         emit KoniecPobierania();
         return;
     }
+    if (PamiecWatpliwa(AOdp, AP, k)) {
+        if (++FKontrola.Ponowienia > KPonowienPamieci) {
+            // The line keeps giving different records for one block: nothing to trust.
+            if (AP.Historia) {
+                emit OdswiezanieTabeli(true);
+                emit FiltrWlaczony(true);
+            }
+            FPobiera = pNic;
+            UstawPrzyciskiPobierania();
+            emit Ostrzezenie(tr("Błędne odpowiedzi urządzenia."));
+            emit KoniecPobierania();
+            return;
+        }
+        NastepnyOdczyt(AP); // the same block again
+        return;
+    }
     auto Sekunda = [&AOdp](int i) { return *Bajty::LE32(AOdp, 4 + 32 * i); };
     int n = k;
     const quint16 R = S.FRejOdczyt;
@@ -372,7 +430,12 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
             if (s < S.FSekOstatni || s == 0) {
                 S.FRejPostep = 0;
                 S.FRejIlosc = s != 0 ? AP.N : S.FRejOstatni + 1;
+                if (const std::optional<quint16> &znany = AP.Historia ? FZnanyHistorii : FZnanyWykresow) {
+                    const int nowe = (int(S.FRejOstatni) - int(*znany) % AP.N + AP.N) % AP.N;
+                    S.FRejIlosc = std::min(S.FRejIlosc, nowe + 1);
+                }
                 FSprawdzenie = false;
+                FKontrola.SekPoprzedni = S.FSekOstatni;
                 AP.Tablica->fill(TRej{}, S.FRejIlosc + 1);
                 (*AP.Tablica)[0] = Naglowek(AP.Kod, S.FSekOstatni, FKorektaSek, FPodglad.WersjaLCD);
                 if (!AP.Historia) {
@@ -400,6 +463,8 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
             if (!AP.Obsluga && AP.Historia)
                 C.SetTypPola(0);
             const quint32 s = Sekunda(j);
+            if (s != 0)
+                FKontrola.SekPoprzedni = s;
             if (s != 0 && s <= N.SekOstatni && AP.Obsluga)
                 AP.Obsluga(C);
             if (S.FRejPostep >= S.FRejIlosc)
@@ -424,6 +489,53 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
     FPobiera = pNic;
     UstawPrzyciskiPobierania();
     emit KoniecPobierania();
+}
+
+bool TPobieracz::PamiecWatpliwa(const TIdBytes &AOdp, const TParametryPierscienia &AP, int AK)
+{
+    const TPierscien &S = *AP.P;
+    const QByteArray Rekordy = AOdp.mid(4, 32 * AK);
+    const quint16 Blok = quint16(S.FRejOdczyt / 2 + AP.PierwszyBlok);
+    auto Sekunda = [&AOdp](int i) { return *Bajty::LE32(AOdp, 4 + 32 * i); };
+
+    bool Watpliwe = false;
+    bool Potwierdzalne = true;
+    const auto Bylo = FKontrola.Widziane.constFind(Rekordy);
+    if (Bylo != FKontrola.Widziane.cend() && Bylo.value() != Blok) {
+        Watpliwe = true;
+        Potwierdzalne = false;
+    } else if (FKontrola.Watpliwe == Rekordy && FKontrola.Blok == Blok) {
+        // The same records twice from the same block: that is what the panel holds.
+    } else if (FSprawdzenie) {
+        // The reply that ends the search decides the whole set.
+        quint32 Najnowszy = S.FSekOstatni;
+        for (int i = 0; i < AK && !Watpliwe; ++i) {
+            const quint32 s = Sekunda(i);
+            Watpliwe = s < Najnowszy || s == 0;
+            Najnowszy = s;
+        }
+    } else {
+        // Going back along the ring every stored record is older than the one stored before it.
+        quint32 Poprzedni = FKontrola.SekPoprzedni;
+        const int Zostalo = std::min(AK, S.FRejIlosc - S.FRejPostep);
+        for (int j = AK - 1; j >= AK - Zostalo && !Watpliwe; --j) {
+            const quint32 s = Sekunda(j);
+            Watpliwe = s == 0 || s > Poprzedni;
+            Poprzedni = s;
+        }
+    }
+    if (Bylo == FKontrola.Widziane.cend())
+        FKontrola.Widziane.insert(Rekordy, Blok);
+    if (Watpliwe) {
+        if (FKontrola.Blok != Blok || FKontrola.Watpliwe.isEmpty())
+            FKontrola.Ponowienia = 0;
+        FKontrola.Watpliwe = Potwierdzalne ? Rekordy : QByteArray(1, '\0');
+        FKontrola.Blok = Blok;
+        return true;
+    }
+    FKontrola.Watpliwe.clear();
+    FKontrola.Ponowienia = 0;
+    return false;
 }
 
 void TPobieracz::NastepnyOdczyt(const TParametryPierscienia &AP)
@@ -521,6 +633,7 @@ void TPobieracz::WykresyOdczyt(const TIdBytes &AOdp)
         FCykl.FSekOstatni = 0;
         FCykl.FRejPostep = 0;
         FCykl.FRejIlosc = RozmiarRejestracji;
+        FKontrola = TKontrolaPamieci{};
         FUrz->OdczytPamieci3x(FCykl.FRejOdczyt / 2, Zwrotnie(&TPobieracz::WykresyOdczyt, &TPobieracz::FRundaWykr));
         return;
     }

@@ -3,16 +3,19 @@
 // rings, and the supply's own short history. Every step runs in a reply callback on the
 // main thread and queues at most one next request, so a download never has more than one
 // request in the device's queue and preview reads alternate with it on the link.
+#include "FormatRejestracji.h"
 #include "Rej.h"
 
 #include "MbTypy.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TTabeleHistorii;
 
@@ -88,17 +91,26 @@ class TPobieracz : public QObject
 public:
     TPobieracz(TUrzadzeniePobierania *AUrzadzenie, TTabeleHistorii *ATabele, QObject *AParent = nullptr);
 
-    TPobieranie FPobiera = pNic;
-    TPierscien FBlad;   // event ring
-    TPierscien FCykl;   // registration ring
-    bool FSprawdzenie = false;
-    bool FOdczyt3x = true;
-    qint32 FKorektaSek = 0;
-    TTablicaRej FRejHistLCD, FRejWykresy, FRejHistPS;
-    QString FGrupaHist, FZasHist, FAdresHist;
-    QString FGrupaWykr, FZasWykr, FAdresWykr;
-    QDateTime FCzasOstatni;
-    TStanUrzadzenia FPodglad;
+    TPobieranie Pobiera() const { return FPobiera; }
+    const TPierscien &PierscienZdarzen() const { return FBlad; }
+    const TPierscien &PierscienRejestracji() const { return FCykl; }
+    QDateTime CzasOstatni() const { return FCzasOstatni; }  // newest registration record
+    // The preview facts the downloads start from; the window (or a stand-alone download,
+    // from its own supply-block read) keeps them current.
+    const TStanUrzadzenia &Podglad() const { return FPodglad; }
+    void UstawPodglad(const TStanUrzadzenia &APodglad) { FPodglad = APodglad; }
+
+    // The cells of a set (header first) and the names that came with them; the two event
+    // sets share their names.
+    const TTablicaRej &Komorki(TRodzajZbioru ARodzaj) const;
+    TZbiorRejestracji Zbior(TRodzajZbioru ARodzaj) const;
+    // Cells loaded from elsewhere (a registration file) take the set's place, names included.
+    void Zaladowano(TRodzajZbioru ARodzaj, const TZbiorRejestracji &AZbior);
+    // Ring sync: the index of the newest record of a ring already kept elsewhere. The next
+    // download of that ring ends once it has fetched that record again, so that the caller
+    // sees whether it is still there or the ring wrapped past it. None: the whole ring.
+    void UstawZnanyZdarzen(std::optional<quint16> AIndeks) { FZnanyHistorii = AIndeks; }
+    void UstawZnanyRejestracji(std::optional<quint16> AIndeks) { FZnanyWykresow = AIndeks; }
 
     // The window's own identification (RozpoznajZasilacz): given register 0, updates the
     // preview and returns its facts. Unset: the family is decoded from the word alone.
@@ -165,10 +177,39 @@ private:
     void PrzelaczNaHistoriePS();
     bool SprawdzZapisz() const;
 
+    TPobieranie FPobiera = pNic;
+    TPierscien FBlad;   // event ring
+    TPierscien FCykl;   // registration ring
+    bool FSprawdzenie = false;
+    bool FOdczyt3x = true;
+    qint32 FKorektaSek = 0;
+    TTablicaRej FRejHistLCD, FRejWykresy, FRejHistPS;
+    QString FGrupaHist, FZasHist, FAdresHist;
+    QString FGrupaWykr, FZasWykr, FAdresWykr;
+    QDateTime FCzasOstatni;
+    TStanUrzadzenia FPodglad;
+    std::optional<quint16> FZnanyHistorii, FZnanyWykresow;
+
     TUrzadzeniePobierania *FUrz;
     TTabeleHistorii *FTabele;
     TPrzyciskiPobierania FPrzyciski;
     TZakladka FZakladka = zkInna;
+    // RTU replies carry no transaction id, so a memory reply may be a late one to an earlier
+    // request. A download stays on a block until it takes a reply for it and replies come in
+    // order, so the first copy of a block's records always arrives while that block is asked
+    // for: records seen before for another block are a late copy and the block is read again.
+    // A reply that ends the search or breaks the ring's time order is taken once the same
+    // block has given the same records twice.
+    struct TKontrolaPamieci
+    {
+        QHash<QByteArray, quint16> Widziane; // records received -> the block they came for
+        QByteArray Watpliwe;    // records of the reply being checked again
+        quint16 Blok = 0;       // its block
+        int Ponowienia = 0;     // reads of that block in a row
+        quint32 SekPoprzedni = 0; // time of the last non-empty record stored (read-back)
+    };
+    bool PamiecWatpliwa(const TIdBytes &AOdp, const TParametryPierscienia &AP, int AK);
+    TKontrolaPamieci FKontrola;
     // Every start and stop of a download opens a new round; replies of an earlier round
     // (still in flight when the user stopped and started again) are dropped.
     quint32 FRundaHist = 0, FRundaWykr = 0, FRundaPS = 0;

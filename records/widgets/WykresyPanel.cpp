@@ -1,6 +1,7 @@
 #include "WykresyPanel.h"
 
 #include "FormInfo.h"
+#include "Ikony.h"
 #include "Komunikaty.h"
 #include "PlikRejestracji.h"
 #include "Rodzina.h"
@@ -108,15 +109,15 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     auto Przycisk = [this](QStyle::StandardPixmap AIkona, const char *ANazwa) {
         auto *B = new QToolButton(this);
         B->setObjectName(QString::fromLatin1(ANazwa));
-        B->setIcon(style()->standardIcon(AIkona));
+        B->setIcon(IkonaStandardowa(this, AIkona));
         B->setAutoRaise(true);
         B->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return B;
     };
     FPobierz = Przycisk(QStyle::SP_ArrowDown, "BtnPobierzWykresy");
-    FActWczytaj = new QAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QString(), this);
+    FActWczytaj = new QAction(IkonaStandardowa(this, QStyle::SP_DialogOpenButton), QString(), this);
     FActWczytaj->setObjectName(QStringLiteral("ActWczytaj"));
-    FActZapisz = new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), this);
+    FActZapisz = new QAction(IkonaStandardowa(this, QStyle::SP_DialogSaveButton), QString(), this);
     FActZapisz->setObjectName(QStringLiteral("ActZapisz"));
     FActZapisz->setEnabled(false);
     FWczytaj = Przycisk(QStyle::SP_DialogOpenButton, "BtnWykresyWczytaj");
@@ -198,16 +199,18 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     connect(&P, &TPobieracz::PrzyciskiZmienione, this, &TPanelWykresow::Przyciski);
     connect(&P, &TPobieracz::DaneWykresow, this, [this] {
         FPliki->FOpisWykr = OpisZPobierania();
-        FPliki->FOpisWykr.Grupa = FPobieracz->FGrupaWykr;
-        FPliki->FOpisWykr.Zasilacz = FPobieracz->FZasWykr;
-        FPliki->FOpisWykr.AdresTcp = FPobieracz->FAdresWykr;
+        const TZbiorRejestracji Z = FPobieracz->Zbior(TRodzajZbioru::Wykresy);
+        FPliki->FOpisWykr.Grupa = Z.Grupa;
+        FPliki->FOpisWykr.Zasilacz = Z.Zasilacz;
+        FPliki->FOpisWykr.AdresTcp = Z.AdresTcp;
         Opisy();
     });
     connect(&P, &TPobieracz::DaneHistorii, this, [this] {
         FPliki->FOpisHist = OpisZPobierania();
-        FPliki->FOpisHist.Grupa = FPobieracz->FGrupaHist;
-        FPliki->FOpisHist.Zasilacz = FPobieracz->FZasHist;
-        FPliki->FOpisHist.AdresTcp = FPobieracz->FAdresHist;
+        const TZbiorRejestracji Z = FPobieracz->Zbior(TRodzajZbioru::HistoriaLCD);
+        FPliki->FOpisHist.Grupa = Z.Grupa;
+        FPliki->FOpisHist.Zasilacz = Z.Zasilacz;
+        FPliki->FOpisHist.AdresTcp = Z.AdresTcp;
         Opisy();
     });
     connect(&P, &TPobieracz::KoniecPobierania, this, &TPanelWykresow::Odswiez);
@@ -282,6 +285,18 @@ void TPanelWykresow::UtworzWykres(int w)
         G->setLineStyle(QCPGraph::lsLine);
         G->setScatterStyle(QCPScatterStyle::ssNone);
     }
+    // A line with more points in view than the plot has pixels across gains nothing visible from
+    // smoothing, and its smoothed width-2 outline costs half of a full redraw; fewer points
+    // (zoomed in) are smoothed.
+    connect(C, &QCustomPlot::beforeReplot, C, [C] {
+        const QCPRange R = C->xAxis->range();
+        const int Piksele = std::max(1, C->axisRect()->width());
+        for (int i = 0; i < C->graphCount(); ++i) {
+            QCPGraph *G = C->graph(i);
+            const auto D = G->data();
+            G->setAntialiased(D->findEnd(R.upper) - D->findBegin(R.lower) <= Piksele);
+        }
+    });
     C->setSelectionRectMode(QCP::srmCustom);
     C->selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
     C->setInteractions(QCP::iRangeZoom);
@@ -559,9 +574,9 @@ void TPanelWykresow::PokazPanel(int AWykres)
 TOpisDanych TPanelWykresow::OpisZPobierania() const
 {
     TOpisDanych O;
-    O.Rodzina = FPobieracz->FPodglad.Typ;
-    O.WersjaPS = FPobieracz->FPodglad.WersjaPS;
-    O.Prad = FPobieracz->FPodglad.Prad;
+    O.Rodzina = FPobieracz->Podglad().Typ;
+    O.WersjaPS = FPobieracz->Podglad().WersjaPS;
+    O.Prad = FPobieracz->Podglad().Prad;
     if (AdresUrzadzenia) {
         const auto [Adres, Port] = AdresUrzadzenia();
         O.Adres = Adres;
@@ -604,7 +619,7 @@ void TPanelWykresow::Przyciski()
 {
     const TPrzyciskiPobierania &P = FPobieracz->Przyciski();
     FPobierz->setEnabled(P.PobierzWykresy);
-    FPobierz->setIcon(style()->standardIcon(P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    FPobierz->setIcon(IkonaStandardowa(this, P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
     FPobierz->setText(P.ObrazWykresy ? tr("Zatrzymaj") : tr("Pobierz rejestrację"));
     FActWczytaj->setEnabled(P.Wczytaj);
     FActZapisz->setEnabled(P.Zapisz);

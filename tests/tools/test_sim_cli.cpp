@@ -1,7 +1,10 @@
 // The vantrel-sim executable as a user runs it: options, where it listens, control commands.
+#include "NumerWersji.h"
 #include "SymKlient.h"
 #include "Symulator.h"
+#include "UruchomProgram.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -18,18 +21,16 @@ QString Program()
 
 QByteArray Uruchom(const QStringList &argumenty, int *kod)
 {
-    QProcess p;
-    p.start(Program(), argumenty);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(10000));
-    *kod = p.exitCode();
-    return p.readAllStandardOutput() + p.readAllStandardError();
+    const TestWspolne::TWynikProgramu r = TestWspolne::UruchomProgram(Program(), argumenty, 10000);
+    EXPECT_TRUE(r.Skonczyl);
+    *kod = r.Kod;
+    return r.Wyjscie + r.Bledy;
 }
 
 TEST(SimCli, VersionHelpAndFleetFile)
 {
     int kod = -1;
-    EXPECT_TRUE(Uruchom({QStringLiteral("--version")}, &kod).contains(VANTREL_VERSION));
+    EXPECT_TRUE(Uruchom({QStringLiteral("--version")}, &kod).contains(NumerWersji()));
     EXPECT_EQ(kod, 0);
     EXPECT_TRUE(Uruchom({QStringLiteral("--help")}, &kod).contains("--fault"));
     const QByteArray flota = Uruchom({QStringLiteral("--print-fleet"), QStringLiteral("--tcp"), QStringLiteral("6000")}, &kod);
@@ -52,11 +53,35 @@ TEST(SimCli, VersionHelpAndFleetFile)
     EXPECT_EQ(kod, 2);
 }
 
+// The control socket's path never costs a file: only a socket left behind is replaced.
+TEST(SimCli, ControlPathThatIsNotASocketIsRefused)
+{
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("notatki.txt"));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me\n");
+    f.close();
+    ASSERT_TRUE(QFile::link(plik, dir.filePath(QStringLiteral("dowiazanie"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("katalog")));
+    for (const QString &sciezka : {plik, dir.filePath(QStringLiteral("dowiazanie")), dir.filePath(QStringLiteral("katalog"))}) {
+        SCOPED_TRACE(sciezka.toStdString());
+        int kod = -1;
+        const QByteArray wyjscie = Uruchom({QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--control"), sciezka}, &kod);
+        EXPECT_NE(kod, 0);
+        EXPECT_TRUE(wyjscie.contains("not a socket")) << wyjscie.toStdString();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "keep me\n");
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("katalog"))).isDir());
+}
+
 TEST(SimCli, ServesTheDemoFleetAndTakesCommands)
 {
     QTemporaryDir dir;
     const QString ctl = dir.filePath(QStringLiteral("ctl")), link = dir.filePath(QStringLiteral("pty-"));
     QProcess p;
+    p.setProcessEnvironment(TestWspolne::SrodowiskoOdizolowane(dir.path()));
     p.start(Program(), {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--fault"), QStringLiteral("B:1:crc"),
                         QStringLiteral("--control"), ctl, QStringLiteral("--pty-link"), link});
     ASSERT_TRUE(p.waitForStarted(5000));
