@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
 
 QString Tr(const char *ATekst)
@@ -40,7 +42,10 @@ QString KomunikatPliku(TBladPliku ABlad, const QString &APlik)
 
 static TWynikPliku Blad(TBladPliku ABlad, const QString &APlik)
 {
-    return {ABlad, KomunikatPliku(ABlad, APlik)};
+    TWynikPliku W;
+    W.Blad = ABlad;
+    W.Komunikat = KomunikatPliku(ABlad, APlik);
+    return W;
 }
 
 QByteArray BajtyRejestracji(const TZbiorRejestracji &AZbior)
@@ -59,22 +64,40 @@ QByteArray BajtyRejestracji(const TZbiorRejestracji &AZbior)
     return B;
 }
 
-TWynikPliku ZapiszRejestracje(const QString &APlik, const TZbiorRejestracji &AZbior)
+TWynikPliku ZapiszPlik(const QString &APlik, const QByteArray &ABajty)
 {
-    // Written beside the target and renamed into place: a failed save leaves the old file.
     // Unbuffered: a buffered flush that runs into a full disk or a file-size limit after part
     // of the data went out reports no error, and the cut file would replace the old one.
     QSaveFile F(APlik);
-    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Blad(TBladPliku::Otwarcie, APlik);
-    const QByteArray B = BajtyRejestracji(AZbior);
-    if (F.write(B) != B.size() || F.size() != B.size()) {
-        F.cancelWriting();
-        return Blad(TBladPliku::Zapis, APlik);
+    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        TWynikPliku W = Blad(TBladPliku::Otwarcie, APlik);
+        W.Przyczyna = F.errorString();
+        return W;
     }
-    if (!F.commit())
-        return Blad(TBladPliku::Zapis, APlik);
+    qint64 Razem = 0;
+    while (Razem < ABajty.size()) {
+        errno = 0;
+        const qint64 n = F.write(ABajty.constData() + Razem, ABajty.size() - Razem);
+        if (n <= 0) {
+            TWynikPliku W = Blad(TBladPliku::Zapis, APlik);
+            W.Przyczyna = errno != 0 ? qt_error_string(errno) : F.errorString();
+            F.cancelWriting();
+            return W;
+        }
+        Razem += n;
+    }
+    if (F.size() != ABajty.size() || !F.commit()) {
+        TWynikPliku W = Blad(TBladPliku::Zapis, APlik);
+        W.Przyczyna = F.errorString();
+        F.cancelWriting();
+        return W;
+    }
     return {};
+}
+
+TWynikPliku ZapiszRejestracje(const QString &APlik, const TZbiorRejestracji &AZbior)
+{
+    return ZapiszPlik(APlik, BajtyRejestracji(AZbior));
 }
 
 TRodzajZbioru RodzajZbioru(quint16 ATypRej)
