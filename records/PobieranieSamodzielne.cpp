@@ -42,6 +42,7 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
         Petla.quit();
     };
     QObject::connect(&Straz, &QTimer::timeout, [&] {
+        W.BezPostepu = !Koniec;
         Zakoncz(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada."), TBladPobierania::Cisza);
     });
     const auto Poprzednie = std::make_tuple(AUrzadzenie->OnErrTimeout, AUrzadzenie->OnErrDane, AUrzadzenie->OnRozlacz,

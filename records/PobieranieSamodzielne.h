@@ -26,6 +26,7 @@ struct TWynikPobierania
     // again until ACzasMs passes without progress): the first cause of that stretch.
     TBladPobierania PierwszaPrzyczyna = TBladPobierania::Brak;
     QString PierwszyBlad;
+    bool BezPostepu = false; // ended by ACzasMs without progress
     QString Grupa, Zasilacz, AdresTcp;
     int Wierszy = 0;          // rows the tables received
 };

@@ -18,9 +18,12 @@ TEST(CsvCli, NeedsTheCommandLineTool)
 #include "WykresySym.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -176,5 +179,71 @@ TEST(CsvCliBledy, DamagedFilesAndBadArguments)
         EXPECT_TRUE(W.Bledy.contains(QString::fromUtf8(P.Komunikat))) << W.Bledy.toStdString();
     }
     EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("u.csv"))));
+}
+// convert never destroys what it reads or a file that is not a CSV: the output that is the input
+// (by the same name, through a symbolic or a hard link, or the default name of a .dat named
+// .csv) is refused before anything is written, and an existing non-CSV file is replaced only
+// with --force. An earlier export is replaced as before.
+TEST(CsvCliBledy, ConvertNeverOverwritesItsInputOrANonCsvFile)
+{
+    QTemporaryDir Dir;
+    TRejNaglowek N;
+    N.TypRej = krWykresyGARNET;
+    N.SekOstatni = 5000;
+    TZbiorRejestracji Z;
+    Z.Komorki << ZbudujNaglowek(N);
+    for (quint32 s = 1000; s < 1010; ++s) {
+        TRej R;
+        R.SetTypPola(krWykresyGARNET);
+        Bajty::ZapiszLE32(R.Cialo(), 0, s);
+        R.UstawCrc();
+        Z.Komorki << R;
+    }
+    const QString Dat = Dir.filePath(QStringLiteral("t1.dat"));
+    ASSERT_TRUE(ZapiszRejestracje(Dat, Z).Ok());
+    const QByteArray Oryginal = Czytaj(Dat);
+    const QString Oops = Dir.filePath(QStringLiteral("oops.csv"));
+    ASSERT_TRUE(QFile::copy(Dat, Oops));
+    const QString Dowiazanie = Dir.filePath(QStringLiteral("link.csv"));
+    ASSERT_TRUE(QFile::link(Dat, Dowiazanie));
+    const QString Twarde = Dir.filePath(QStringLiteral("hard.csv"));
+    ASSERT_EQ(::link(QFile::encodeName(Dat).constData(), QFile::encodeName(Twarde).constData()), 0);
+    const QString Inny = Dir.filePath(QStringLiteral("inny.dat"));
+    ASSERT_TRUE(QFile::copy(Dat, Inny));
+
+    struct Przypadek { const char *Opis; QStringList Argumenty; const char *Komunikat; };
+    const Przypadek Odmowy[] = {
+        {"the input as output", {QStringLiteral("convert"), Dat, QStringLiteral("-o"), Dat}, "is the input file itself"},
+        {"a .dat named .csv, default output", {QStringLiteral("convert"), Oops}, "is the input file itself"},
+        {"through a symbolic link", {QStringLiteral("convert"), Dat, QStringLiteral("-o"), Dowiazanie}, "is the input file itself"},
+        {"through a hard link", {QStringLiteral("convert"), Dat, QStringLiteral("-o"), Twarde}, "is the input file itself"},
+        {"the same file with --force", {QStringLiteral("convert"), Dat, QStringLiteral("-o"), Dat, QStringLiteral("--force")}, "is the input file itself"},
+        {"another registration file", {QStringLiteral("convert"), Dat, QStringLiteral("-o"), Inny}, "is not a CSV file"},
+        {"a folder", {QStringLiteral("convert"), Dat, QStringLiteral("-o"), Dir.path()}, "is a folder"},
+    };
+    for (const Przypadek &P : Odmowy) {
+        SCOPED_TRACE(P.Opis);
+        const TWynik W = Uruchom(P.Argumenty);
+        EXPECT_EQ(W.Kod, 1);
+        EXPECT_TRUE(W.Bledy.contains(QString::fromUtf8(P.Komunikat))) << W.Bledy.toStdString();
+        EXPECT_FALSE(W.Bledy.contains(QStringLiteral("rows written"))) << W.Bledy.toStdString();
+    }
+    EXPECT_EQ(Czytaj(Dat), Oryginal);
+    EXPECT_EQ(Czytaj(Oops), Oryginal);
+    EXPECT_EQ(Czytaj(Inny), Oryginal);
+    EXPECT_TRUE(QFileInfo(Dowiazanie).isSymLink());
+
+    // --force replaces another file that is not a CSV; an earlier export needs no --force.
+    TWynik W = Uruchom({QStringLiteral("convert"), Dat, QStringLiteral("-o"), Inny, QStringLiteral("--force")});
+    EXPECT_EQ(W.Kod, 0) << W.Bledy.toStdString();
+    EXPECT_TRUE(Czytaj(Inny).startsWith("Grupa:"));
+    W = Uruchom({QStringLiteral("convert"), Dat});
+    ASSERT_EQ(W.Kod, 0) << W.Bledy.toStdString();
+    const QByteArray Eksport = Czytaj(Dir.filePath(QStringLiteral("t1.csv")));
+    EXPECT_TRUE(W.Bledy.contains(QStringLiteral("10 rows written"))) << W.Bledy.toStdString();
+    W = Uruchom({QStringLiteral("convert"), Dat});
+    EXPECT_EQ(W.Kod, 0) << W.Bledy.toStdString();
+    EXPECT_EQ(Czytaj(Dir.filePath(QStringLiteral("t1.csv"))), Eksport);
+    EXPECT_EQ(Czytaj(Dat), Oryginal);
 }
 #endif

@@ -201,13 +201,15 @@ int PolecenieDownload(const QStringList &AArgumenty)
     const TZbiorRejestracji zbiorPliku{w.Komorki, w.Grupa, w.Zasilacz, w.AdresTcp};
     if (!w.Ok) {
         QString przyczyna = Przyczyna(w, quint8(adres), polaczenie.Opis(), polaczenie);
-        if (w.Rodzaj == TBladPobierania::Cisza && w.PierwszaPrzyczyna != TBladPobierania::Brak) {
+        if (w.BezPostepu && w.PierwszaPrzyczyna != TBladPobierania::Brak) {
             TWynikPobierania pierwsza = w;
             pierwsza.Rodzaj = w.PierwszaPrzyczyna;
             pierwsza.Blad = w.PierwszyBlad;
             przyczyna = QStringLiteral("no progress for %1 s; first cause: %2")
                             .arg(stall)
                             .arg(Przyczyna(pierwsza, quint8(adres), polaczenie.Opis(), polaczenie));
+        } else if (w.BezPostepu) {
+            przyczyna = QStringLiteral("no progress for %1 s: %2").arg(stall).arg(przyczyna);
         }
         // What came before the end is kept, as the window's Stop keeps it.
         const int rekordow = int(w.Komorki.size()) - 1;
