@@ -196,6 +196,7 @@ void TPodgladZasilacza::OdczytPodgladu(const TIdBytes &AOdp)
 
     const int dane = IloscDanych(AOdp);
     QString wersja;
+    FZBlokiemLCD = false;
     if (dane >= 2 * IloscRejPS(FPodglad)) {
         if (!DekodujPodglad(AOdp)) {
             Zmiana();
@@ -213,6 +214,7 @@ void TPodgladZasilacza::OdczytPodgladu(const TIdBytes &AOdp)
 
     if (dane == 2 * (IloscRejPS(FPodglad) + IloscRejLCD(FPodglad))) {
         FJestLCD = true;
+        FZBlokiemLCD = true;
         FWidok.Wykresy = true;
         FBlokLCD = DekodujBlokLCD(AOdp, FPodglad);
         FPodglad.WersjaLCD = WersjaLCDzBloku(FBlokLCD, FPodglad);
