@@ -78,16 +78,22 @@ bool TPolaczenieCli::Odczytaj(const QCommandLineParser &P, QString &ABlad)
         return false;
     }
     auto &mapa = TPortySzeregowe::Instancja();
-    {
-        QSettings ini(PlikIni(), QSettings::IniFormat);
-        mapa.Wczytaj(ini);
+    // The serial port overrides matter to serial connections only: a faulty map does not stop
+    // a --tcp command.
+    if (!P.isSet(OTcp)) {
+        {
+            QSettings ini(PlikIni(), QSettings::IniFormat);
+            mapa.Wczytaj(ini);
+        }
+        if (!mapa.WczytajSrodowisko(&ABlad)) {
+            ABlad = QStringLiteral("VANTREL_PORT_MAP: ") + ABlad;
+            return false;
+        }
+        if (P.isSet(OPortMap) && !mapa.DodajMapowanie(P.value(OPortMap), &ABlad)) {
+            ABlad = QStringLiteral("--port-map: ") + ABlad;
+            return false;
+        }
     }
-    if (!mapa.WczytajSrodowisko(&ABlad)) {
-        ABlad = QStringLiteral("VANTREL_PORT_MAP: ") + ABlad;
-        return false;
-    }
-    if (P.isSet(OPortMap) && !mapa.DodajMapowanie(P.value(OPortMap), &ABlad))
-        return false;
 
     quint64 n = 0;
     FTcp = P.isSet(OTcp);
