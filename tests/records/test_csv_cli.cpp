@@ -246,4 +246,38 @@ TEST(CsvCliBledy, ConvertNeverOverwritesItsInputOrANonCsvFile)
     EXPECT_EQ(Czytaj(Dir.filePath(QStringLiteral("t1.csv"))), Eksport);
     EXPECT_EQ(Czytaj(Dat), Oryginal);
 }
+// Names from a file reach neither the terminal nor a spreadsheet as commands: info shows
+// control characters escaped (no screen clearing, no forged "supply:" line), and the CSV gives
+// a name that would start a formula a leading apostrophe, the rest of the line as before.
+TEST(CsvCliBledy, HostileNamesAreShownEscapedAndNeutralised)
+{
+    QTemporaryDir Dir;
+    TRejNaglowek N;
+    N.TypRej = krWykresyGARNET;
+    N.SekOstatni = 5000;
+    TZbiorRejestracji Z;
+    Z.Komorki << ZbudujNaglowek(N);
+    TRej R;
+    R.SetTypPola(krWykresyGARNET);
+    Bajty::ZapiszLE32(R.Cialo(), 0, 1000);
+    R.UstawCrc();
+    Z.Komorki << R;
+    Z.Grupa = QStringLiteral("=HYPERLINK(\"http://127.0.0.1/\")");
+    Z.Zasilacz = QStringLiteral("Z\x1b[2J\r\nsupply:      forged");
+    const QString Dat = Dir.filePath(QStringLiteral("wrogi.dat"));
+    ASSERT_TRUE(ZapiszRejestracje(Dat, Z).Ok());
+
+    const TWynik I = Uruchom({QStringLiteral("info"), Dat});
+    ASSERT_EQ(I.Kod, 0) << I.Bledy.toStdString();
+    EXPECT_FALSE(I.Wyjscie.contains('\x1b'));
+    EXPECT_FALSE(I.Wyjscie.contains('\r'));
+    EXPECT_EQ(I.Wyjscie.count("\nsupply:"), 1) << I.Wyjscie.toStdString();
+    EXPECT_TRUE(I.Wyjscie.contains("supply:      Z\\x1b[2J\\x0d\\x0asupply:      forged\n")) << I.Wyjscie.toStdString();
+
+    const TWynik C = Uruchom({QStringLiteral("convert"), Dat, QStringLiteral("-o"), QStringLiteral("-")});
+    ASSERT_EQ(C.Kod, 0) << C.Bledy.toStdString();
+    const QList<QByteArray> Linie = C.Wyjscie.split('\n');
+    ASSERT_GE(Linie.size(), 3);
+    EXPECT_EQ(Linie[0], QByteArray("Grupa:;\"'=HYPERLINK(\"\"http://127.0.0.1/\"\")\";\r")) << Linie[0].toStdString();
+}
 #endif

@@ -38,7 +38,20 @@ const TPolecenieCli *TPoleceniaCli::Znajdz(const QString &ANazwa)
 void Komunikat(const QStringList &AArgumenty, const QString &ATekst)
 {
     QTextStream err(stderr);
-    err << AArgumenty.value(0) << ": " << ATekst << Qt::endl;
+    err << AArgumenty.value(0) << ": " << Widoczny(ATekst) << Qt::endl;
+}
+
+QString Widoczny(const QString &ATekst)
+{
+    QString Wynik;
+    Wynik.reserve(ATekst.size());
+    for (const QChar c : ATekst) {
+        if (c.category() == QChar::Other_Control)
+            Wynik += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            Wynik += c;
+    }
+    return Wynik;
 }
 
 int BladUzycia(const QStringList &AArgumenty, const QString &AKomunikat)

@@ -37,7 +37,7 @@ int PolecenieWorkspace(const QStringList &AArgumenty)
     }
     QTextStream out(stdout);
     for (const QString &linia : Ustawienia::OpisUstawien(u))
-        out << linia << '\n';
+        out << Widoczny(linia) << '\n';
     return u.Uszkodzony ? KodBlad : KodOk;
 }
 
