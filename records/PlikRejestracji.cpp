@@ -136,7 +136,15 @@ TOdczyt Otworz(const QString &APlik)
         O.Wynik = Blad(TBladPliku::Otwarcie, APlik);
         return O;
     }
-    O.Bajty = F.readAll();
+    if (F.size() > KMaksRozmiarPliku) {
+        O.Wynik = Blad(TBladPliku::Format, APlik);
+        return O;
+    }
+    O.Bajty = F.read(KMaksRozmiarPliku + 1);
+    if (O.Bajty.size() > KMaksRozmiarPliku) { // grew while being read, or not a plain file
+        O.Wynik = Blad(TBladPliku::Format, APlik);
+        return O;
+    }
     O.n = int(O.Bajty.size() / RozmiarRej);
     if (O.n < 1) {
         O.Wynik = Blad(TBladPliku::Odczyt, APlik);

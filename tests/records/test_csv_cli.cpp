@@ -280,4 +280,58 @@ TEST(CsvCliBledy, HostileNamesAreShownEscapedAndNeutralised)
     ASSERT_GE(Linie.size(), 3);
     EXPECT_EQ(Linie[0], QByteArray("Grupa:;\"'=HYPERLINK(\"\"http://127.0.0.1/\"\")\";\r")) << Linie[0].toStdString();
 }
+// A registration file larger than the largest data set with its longest names is refused
+// before it is read (a sparse 1 GB file is not loaded into memory); the largest real file loads.
+TEST(CsvCliBledy, OversizedRegistrationFileIsRefusedUnread)
+{
+    QTemporaryDir Dir;
+    TRejNaglowek N;
+    N.TypRej = krWykresyGARNET;
+    N.SekOstatni = 900000;
+    TZbiorRejestracji Z;
+    Z.Komorki << ZbudujNaglowek(N);
+    for (quint32 s = 1; s <= 6144; ++s) {
+        TRej R;
+        R.SetTypPola(krWykresyGARNET);
+        Bajty::ZapiszLE32(R.Cialo(), 0, s);
+        R.UstawCrc();
+        Z.Komorki << R;
+    }
+    Z.Grupa = QString(KMaksNazwaPliku, QLatin1Char('g'));
+    Z.Zasilacz = QString(KMaksNazwaPliku, QLatin1Char('z'));
+    Z.AdresTcp = QString(KMaksNazwaPliku, QLatin1Char('a'));
+    const QString Najwiekszy = Dir.filePath(QStringLiteral("najwiekszy.dat"));
+    ASSERT_TRUE(ZapiszRejestracje(Najwiekszy, Z).Ok());
+    ASSERT_EQ(QFileInfo(Najwiekszy).size(), KMaksRozmiarPliku);
+    TWynik W = Uruchom({QStringLiteral("info"), Najwiekszy});
+    EXPECT_EQ(W.Kod, 0) << W.Bledy.toStdString();
+    EXPECT_TRUE(W.Wyjscie.contains("6144 records")) << W.Wyjscie.toStdString();
+
+    // One cell more; and a sparse file of 1 GB with a sound header at its start.
+    const QString Wiekszy = Dir.filePath(QStringLiteral("wiekszy.dat"));
+    ASSERT_TRUE(QFile::copy(Najwiekszy, Wiekszy));
+    {
+        QFile F(Wiekszy);
+        ASSERT_TRUE(F.open(QIODevice::Append));
+        F.write(Czytaj(Najwiekszy).mid(RozmiarRej, RozmiarRej));
+    }
+    const QString Rzadki = Dir.filePath(QStringLiteral("rzadki.dat"));
+    {
+        QFile F(Rzadki);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Czytaj(Najwiekszy).left(2 * RozmiarRej));
+        ASSERT_TRUE(F.resize(qint64(1) << 30));
+    }
+    for (const QString &Plik : {Wiekszy, Rzadki})
+        for (const QString &Polecenie : {QStringLiteral("info"), QStringLiteral("convert")}) {
+            SCOPED_TRACE((Polecenie + QLatin1Char(' ') + Plik).toStdString());
+            QStringList Argumenty{Polecenie, Plik};
+            if (Polecenie == QLatin1String("convert"))
+                Argumenty << QStringLiteral("-o") << QStringLiteral("-");
+            W = Uruchom(Argumenty);
+            EXPECT_EQ(W.Kod, 1);
+            EXPECT_TRUE(W.Bledy.contains(QStringLiteral("Nieprawidłowy format pliku rejestracji!"))) << W.Bledy.toStdString();
+            EXPECT_TRUE(W.Wyjscie.isEmpty());
+        }
+}
 #endif

@@ -161,6 +161,9 @@ int PolecenieDownload(const QStringList &AArgumenty)
     const QString plik = p.value(QStringLiteral("output"));
     if (plik.isEmpty())
         return BladUzycia(AArgumenty, QStringLiteral("-o FILE.dat is needed"));
+    for (const char *o : {"name", "group"})
+        if (p.value(QLatin1String(o)).size() > KMaksNazwaPliku)
+            return BladUzycia(AArgumenty, QStringLiteral("--%1 wants at most %2 characters").arg(QLatin1String(o)).arg(KMaksNazwaPliku));
     int stall = 30;
     if (p.isSet(QStringLiteral("stall"))) {
         bool ok = false;
