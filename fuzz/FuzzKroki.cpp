@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -114,13 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *AData, size_t ASize)
     podglad.OpisZdarzenia = [](TTypZasilacza, quint8) { return QString(); };
     int dekodowane = 0;
     podglad.OnPodglad = [&] { ++dekodowane; };
-    TTabeleHistorii tabele;
-    TPobieracz pobieracz(&urz, &tabele);
-    pobieracz.Rozpoznaj = [&podglad](quint16 s) {
-        podglad.RozpoznajZasilacz(s);
-        const TPodglad &p = podglad.Podglad();
-        return TStanUrzadzenia{quint8(p.TypZasilacza), p.WersjaPS, 0, 0};
-    };
+    // The tables only where a download fills them: building them is most of an input's time.
+    std::optional<TTabeleHistorii> tabele;
+    std::optional<TPobieracz> pobieracz;
+    if ((tryb & 3) != 0) {
+        tabele.emplace();
+        pobieracz.emplace(&urz, &*tabele);
+        pobieracz->Rozpoznaj = [&podglad](quint16 s) {
+            podglad.RozpoznajZasilacz(s);
+            const TPodglad &p = podglad.Podglad();
+            return TStanUrzadzenia{quint8(p.TypZasilacza), p.WersjaPS, 0, 0};
+        };
+    }
 
     urz.WKroku = true;
     switch (tryb & 3) {
@@ -129,9 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *AData, size_t ASize)
         if (tryb & 4)
             podglad.BtnTestAkuClick((tryb & 8) != 0);
         break;
-    case 1: pobieracz.BtnPobierzHistorieClick(); break;
-    case 2: pobieracz.BtnPobierzWykresyClick(); break;
-    case 3: pobieracz.BtnPobierzHistoriePSClick(); break;
+    case 1: pobieracz->BtnPobierzHistorieClick(); break;
+    case 2: pobieracz->BtnPobierzWykresyClick(); break;
+    case 3: pobieracz->BtnPobierzHistoriePSClick(); break;
     }
     urz.WKroku = false;
 
