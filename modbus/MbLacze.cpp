@@ -308,6 +308,7 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                 } else {
                     FZadanie.ZadPowtorz = 0;
                     ATGood = Tick();
+                    FBladOdOdpowiedzi = false;
                     FBufRX.truncate(static_cast<qsizetype>(FIleOdczytano));
                     fOdebrano = true;
                 }
@@ -329,7 +330,13 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
         } catch (...) {
             // The first failure is the one reported.
         }
-        FMessage = TekstWyjatku(blad);
+        // The first cause of a failing stretch is the one reported until a reply comes: a
+        // refused connection is followed by attempts that only find the connection missing.
+        // That bare number (the TCP link's, before its own attempt has ended) gives way to
+        // the cause the attempt finds.
+        if (!FBladOdOdpowiedzi || FMessage == QLatin1String("10054"))
+            FMessage = TekstWyjatku(blad);
+        FBladOdOdpowiedzi = true;
         try {
             PoBledzie();
         } catch (...) {

@@ -235,6 +235,10 @@ TEST_F(CliStatus, FailureTextsNameTheirCause)
     struct { QStringList Argumenty; QProcessEnvironment Env; int Kod; QStringList Jest, Nie; } przypadki[] = {
         {{"status", "--tcp", "127.0.0.1:1", "--address", "1", "--retries", "0"}, {}, 1,
          {"transport error on 127.0.0.1:1: Socket Error # 10061: Connection refused."}, {"\r"}},
+        // With the default retries too: the first cause of the failing stretch, not the
+        // "connection missing" of the attempts after it.
+        {{"status", "--tcp", "127.0.0.1:1", "--address", "1"}, {}, 1,
+         {"transport error on 127.0.0.1:1: Socket Error # 10061: Connection refused."}, {"10054", "\r"}},
         {{"status", "--device", brak, "--address", "1"}, {}, 1,
          {"transport error on " + brak, "Port " + brak, "no such device"}, {"COM255", "no preview", "\r"}},
         {{"status", "--device", brak, "--address", "1"}, zlaMapa, 2, {"VANTREL_PORT_MAP", "\"COMX=/dev/b\""}, {}},
