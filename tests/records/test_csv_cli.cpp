@@ -272,7 +272,7 @@ TEST(CsvCliBledy, HostileNamesAreShownEscapedAndNeutralised)
     EXPECT_FALSE(I.Wyjscie.contains('\x1b'));
     EXPECT_FALSE(I.Wyjscie.contains('\r'));
     EXPECT_EQ(I.Wyjscie.count("\nsupply:"), 1) << I.Wyjscie.toStdString();
-    EXPECT_TRUE(I.Wyjscie.contains("supply:      Z\\x1b[2J\\x0d\\x0asupply:      forged\n")) << I.Wyjscie.toStdString();
+    EXPECT_TRUE(I.Wyjscie.contains("supply:      Z\\x1b[2J\\r\\nsupply:      forged\n")) << I.Wyjscie.toStdString();
 
     const TWynik C = Uruchom({QStringLiteral("convert"), Dat, QStringLiteral("-o"), QStringLiteral("-")});
     ASSERT_EQ(C.Kod, 0) << C.Bledy.toStdString();

@@ -124,5 +124,5 @@ TEST(DrzewoCli, ControlCharactersOfNamesAreShownEscaped)
     EXPECT_FALSE(wyjscie.contains('\r'));
     EXPECT_FALSE(wyjscie.contains('\x07'));
     EXPECT_EQ(wyjscie.count("\nsupply "), 1) << wyjscie.toStdString();
-    EXPECT_TRUE(wyjscie.contains("supply \"A\\x1b[2J\\x0d\\x0asupply \\\"forged\\\"\" group=\"G\\x07\"")) << wyjscie.toStdString();
+    EXPECT_TRUE(wyjscie.contains("supply \"A\\x1b[2J\\r\\nsupply \\\"forged\\\"\" group=\"G\\x07\"")) << wyjscie.toStdString();
 }

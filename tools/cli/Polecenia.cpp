@@ -1,4 +1,5 @@
 #include "Polecenia.h"
+#include "Wyjscie.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -38,20 +39,7 @@ const TPolecenieCli *TPoleceniaCli::Znajdz(const QString &ANazwa)
 void Komunikat(const QStringList &AArgumenty, const QString &ATekst)
 {
     QTextStream err(stderr);
-    err << AArgumenty.value(0) << ": " << Widoczny(ATekst) << Qt::endl;
-}
-
-QString Widoczny(const QString &ATekst)
-{
-    QString Wynik;
-    Wynik.reserve(ATekst.size());
-    for (const QChar c : ATekst) {
-        if (c.category() == QChar::Other_Control)
-            Wynik += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            Wynik += c;
-    }
-    return Wynik;
+    err << AArgumenty.value(0) << ": " << Bezpieczny(ATekst) << Qt::endl;
 }
 
 int BladUzycia(const QStringList &AArgumenty, const QString &AKomunikat)

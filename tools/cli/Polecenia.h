@@ -42,8 +42,5 @@ int ParsujPolecenie(QCommandLineParser &AParser, const QStringList &AArgumenty);
 // "vantrel-cli read: <message>" plus the pointer to --help on stderr; returns KodUzycie.
 int BladUzycia(const QStringList &AArgumenty, const QString &AKomunikat);
 // One line on stderr, prefixed with the command ("vantrel-cli read: ..."); control characters
-// shown escaped.
+// shown escaped (Bezpieczny).
 void Komunikat(const QStringList &AArgumenty, const QString &ATekst);
-// Text from a file or a device as it may reach a terminal: control characters (ESC sequences,
-// CR, LF, ...) shown as \xHH, so that a name can neither drive the terminal nor forge a line.
-QString Widoczny(const QString &ATekst);
