@@ -1,8 +1,8 @@
 #include "Csv.h"
 
-#include "PlikRejestracji.h"
 #include "Rodzina.h"
 #include "TabeleHistorii.h"
+#include "ZapisPliku.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,10 +1,12 @@
 // vantrel-cli status against the simulator's demo fleet over TCP.
 #include "Symulator.h"
+#include "UruchomProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -21,27 +23,20 @@ struct TWynik
 
 QString Cli()
 {
-    return QDir(qEnvironmentVariable("VANTREL_BINARY_DIR")).filePath(QStringLiteral("tools/cli/vantrel-cli"));
+    return TestWspolne::SciezkaCli();
 }
 
 TWynik Uruchom(const QStringList &AArgumenty, int AMs = 30000, const QProcessEnvironment &AEnv = {})
 {
-    QProcess p;
-    QProcessEnvironment e = AEnv.isEmpty() ? QProcessEnvironment::systemEnvironment() : AEnv;
-    if (AEnv.isEmpty())
-        e.remove(QStringLiteral("VANTREL_PORT_MAP"));
-    p.setProcessEnvironment(e);
-    p.start(Cli(), AArgumenty);
+    const TestWspolne::TWynikProgramu r = TestWspolne::UruchomProgram(Cli(), AArgumenty, AMs, AEnv);
     TWynik w;
-    if (!p.waitForStarted(5000) || !p.waitForFinished(AMs)) {
-        p.kill();
-        p.waitForFinished(2000);
+    if (!r.Skonczyl) {
         w.Bledy = QStringLiteral("did not finish");
         return w;
     }
-    w.Kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    w.Linie = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    w.Bledy = QString::fromUtf8(p.readAllStandardError());
+    w.Kod = r.Kod;
+    w.Linie = QString::fromUtf8(r.Wyjscie).split(QLatin1Char('\n'));
+    w.Bledy = QString::fromUtf8(r.Bledy);
     return w;
 }
 
@@ -126,7 +121,9 @@ TEST_F(CliStatus, ZleWywolanie)
 
 TEST_F(CliStatus, Obserwacja)
 {
+    QTemporaryDir dom;
     QProcess p;
+    p.setProcessEnvironment(TestWspolne::SrodowiskoOdizolowane(dom.path()));
     p.start(Cli(), {"status", "--tcp", Tcp(PortA), "--address", "2", "--watch", "0.2"});
     ASSERT_TRUE(p.waitForStarted(5000));
     QByteArray wyjscie;
@@ -229,7 +226,7 @@ TEST(CliStatusNowe, PanelBlockComesFromAReplyThatCarriedIt)
 // and only for serial connections.
 TEST_F(CliStatus, FailureTextsNameTheirCause)
 {
-    QProcessEnvironment zlaMapa = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment zlaMapa;
     zlaMapa.insert(QStringLiteral("VANTREL_PORT_MAP"), QStringLiteral("COM3=/dev/ttyUSB0,COMX=/dev/b"));
     const QString brak = QDir::temp().filePath(QStringLiteral("vantrel-brak-portu-%1").arg(QCoreApplication::applicationPid()));
     struct { QStringList Argumenty; QProcessEnvironment Env; int Kod; QStringList Jest, Nie; } przypadki[] = {
