@@ -451,7 +451,9 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
         }
     }
     S.FRejOdczyt = NastepnyIndeksPierscienia(R, k, AP.N, FSprawdzenie);
-    if (!FSprawdzenie) {
+    // A reply that ends the check without a record to start from leaves the set unmade: there
+    // is no header to store beside.
+    if (!FSprawdzenie && !AP.Tablica->isEmpty()) {
         const TRejNaglowek N = TRejNaglowek::Czytaj(AP.Tablica->at(0));
         for (int j = n - 1; j >= 0; --j) {
             ++S.FRejPostep;
