@@ -4,6 +4,7 @@
 #include "SerwerMetryk.h"
 
 #include "MbLacze.h"
+#include "NumerWersji.h"
 #include "PodgladZasilacza.h"
 
 #include <QSet>
@@ -47,7 +48,8 @@ TMigawkaMonitora MigawkaMonitora(TMonitor &AM)
     return m;
 }
 
-TEksport::TEksport(TMonitor &AMonitor, QObject *AParent) : QObject(AParent), FMonitor(AMonitor)
+TEksport::TEksport(TMonitor &AMonitor, QObject *AParent)
+    : QObject(AParent), Wersja(QString::fromLatin1(NumerWersji())), FMonitor(AMonitor)
 {
     FStart = QDateTime::currentMSecsSinceEpoch() / 1000.0;
     connect(&FZegarMqtt, &QTimer::timeout, this, &TEksport::PublikujStany);

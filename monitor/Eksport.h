@@ -45,7 +45,7 @@ public:
     void BladMagazynu() { ++FBledyMagazynu; }
     void Przeladowano(const TMonitor::TRoznica &AR);
 
-    QString Wersja = QStringLiteral(VANTREL_VERSION);
+    QString Wersja;
 
 signals:
     void Komunikat(const QString &ATekst);
