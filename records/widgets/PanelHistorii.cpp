@@ -2,6 +2,7 @@
 
 #include "Pobieranie.h"
 #include "TabeleHistorii.h"
+#include "StalaSzerokosc.h"
 #include "UkladPlynny.h"
 
 #include <QComboBox>
@@ -192,6 +193,8 @@ void TPanelHistorii::Przyciski()
     FPobierz->setEnabled(P.PobierzHistorie);
     FPobierz->setIcon(style()->standardIcon(P.ObrazHistorie ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
     FPobierz->setText(P.ObrazHistorie ? tr("Zatrzymaj") : tr("Pobierz historię"));
+    if (FPobierz->minimumWidth() != FPobierz->maximumWidth())
+        StalaSzerokosc(FPobierz, {tr("Zatrzymaj"), tr("Pobierz historię")});
     FInfo->setEnabled(P.Zapisz);
 }
 
@@ -201,7 +204,11 @@ void TPanelHistorii::Przetlumacz()
     FHistoria->setToolTip(tr("Przełącz między historią pulpitu LCD a historią zasilacza"));
     FPobierzPS->setText(tr("Pobierz historię"));
     FFiltrOpis->setText(tr("Filtr:"));
-    FInfo->setToolTip(tr("Informacje o danych"));
+    // The hint is the description of the shown data once there is one; a re-caption or a view
+    // switch must not put the generic text over it.
+    const QString Opis = OpisDanych ? OpisDanych() : QString();
+    FInfo->setToolTip(Opis.isEmpty() ? tr("Informacje o danych") : Opis);
+    StalaSzerokosc(FPobierz, {tr("Zatrzymaj"), tr("Pobierz historię")});
     Przyciski();
 }
 

@@ -23,6 +23,8 @@ public:
 
     // Whether the device's queue is empty (the supply-history button's rule).
     std::function<bool()> KolejkaPusta;
+    // The description of the history data shown (the info button's hint); empty while none.
+    std::function<QString()> OpisDanych;
 
     QTableView *DBGridHistoriaLCD() const { return FGridLCD; }
     QTableView *DBGridHistoriaPS() const { return FGridPS; }

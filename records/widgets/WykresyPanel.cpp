@@ -5,6 +5,7 @@
 #include "PlikRejestracji.h"
 #include "Rodzina.h"
 #include "TabeleHistorii.h"
+#include "StalaSzerokosc.h"
 #include "UkladPlynny.h"
 
 #include <qcustomplot.h>
@@ -580,12 +581,23 @@ QString TPanelWykresow::OpisHistorii() const
     return OpisDanych(FPliki->FOpisHist);
 }
 
+namespace {
+QString Porada(const QString &AOpis)
+{
+    return QString(AOpis).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed();
+}
+} // namespace
+
+QString TPanelWykresow::PoradaHistorii() const
+{
+    return Porada(OpisHistorii());
+}
+
 void TPanelWykresow::Opisy()
 {
-    auto Porada = [](const QString &AOpis) { return QString(AOpis).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed(); };
     FInfo->setToolTip(Porada(OpisWykresow()));
     if (FHistInfo)
-        FHistInfo->setToolTip(Porada(OpisHistorii()));
+        FHistInfo->setToolTip(PoradaHistorii());
 }
 
 void TPanelWykresow::BtnInfoClick(bool AWykresy)
@@ -606,6 +618,8 @@ void TPanelWykresow::Przyciski()
     FPobierz->setEnabled(P.PobierzWykresy);
     FPobierz->setIcon(style()->standardIcon(P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
     FPobierz->setText(P.ObrazWykresy ? tr("Zatrzymaj") : tr("Pobierz rejestrację"));
+    if (FPobierz->minimumWidth() != FPobierz->maximumWidth())
+        StalaSzerokosc(FPobierz, {tr("Zatrzymaj"), tr("Pobierz rejestrację")});
     FActWczytaj->setEnabled(P.Wczytaj);
     FActZapisz->setEnabled(P.Zapisz);
     FInfo->setEnabled(P.Zapisz);
@@ -673,6 +687,7 @@ void TPanelWykresow::ActZapiszExecute()
 
 void TPanelWykresow::Przetlumacz()
 {
+    StalaSzerokosc(FPobierz, {tr("Zatrzymaj"), tr("Pobierz rejestrację")});
     FActWczytaj->setText(tr("Wczytaj"));
     FActWczytaj->setToolTip(tr("Wczytaj dane z pliku"));
     FActZapisz->setText(tr("Zapisz"));

@@ -90,6 +90,8 @@ public:
     void BtnInfoClick(bool AWykresy);
     QString OpisWykresow() const;
     QString OpisHistorii() const;
+    // The same as hints: one text without its trailing line end, empty while there is no data.
+    QString PoradaHistorii() const;
 
     // Zoom and scroll as the charts' mouse handlers do them, for every chart at once.
     void ChartZoom(int AWykres, double AMin, double AMax);

@@ -239,7 +239,10 @@ void TFormZasilacz::UtworzWykresy()
     PanelWykresow->OknoZasilacza = [this] { return this; };
     PanelWykresow->AdresUrzadzenia = [this] { return std::pair<quint8, quint16>{Zasilacz->Adres(), FDostepPobierania->TcpPort()}; };
     connect(PanelWykresow, &TPanelWykresow::PokazZakladke, this, [this](TZakladka AZakladka) {
-        if (AZakladka == zkWykresy)
+        // A file's charts stay on their tab, panel or not, until the user leaves it or loads
+        // something else.
+        FWykresyZPliku = AZakladka == zkWykresy;
+        if (FWykresyZPliku)
             PageControl->setTabVisible(zWykresy, true);
         PageControl->setCurrentIndex(AZakladka == zkWykresy ? zWykresy : zHistoria);
     });
@@ -274,6 +277,7 @@ void TFormZasilacz::UtworzHistorie()
     }
     uklad->addWidget(PanelHistorii, 1);
     PanelWykresow->PodlaczHistorie(PanelHistorii->BtnHistInfo(), ToolBarHistoria);
+    PanelHistorii->OpisDanych = [this] { return PanelWykresow->PoradaHistorii(); };
 
     FPobieracz->Rozpoznaj = [this](quint16 ASlowo0) {
         FPodglad->RozpoznajZasilacz(ASlowo0);
@@ -349,8 +353,9 @@ void TFormZasilacz::PokazWidok()
     PanelPodklad->Odswiez();
     if (PlWersja->text() != w.PlWersja)
         PlWersja->setText(w.PlWersja);
-    if (PageControl->isTabVisible(zWykresy) != w.Wykresy)
-        PageControl->setTabVisible(zWykresy, w.Wykresy);
+    const bool Wykresy = w.Wykresy || FWykresyZPliku;
+    if (PageControl->isTabVisible(zWykresy) != Wykresy)
+        PageControl->setTabVisible(zWykresy, Wykresy);
 }
 
 void TFormZasilacz::ZmianaRodziny()
@@ -407,6 +412,8 @@ void TFormZasilacz::TimerCyklTimer()
 void TFormZasilacz::PageControlChange()
 {
     const int i = PageControl->currentIndex();
+    if (i != zWykresy)
+        FWykresyZPliku = false;
     FTabele->UstawZakladkeHistorii(i == zHistoria);
     FPobieracz->PageControlChange(i == zHistoria ? zkHistoria : i == zWykresy ? zkWykresy : zkInna);
 }

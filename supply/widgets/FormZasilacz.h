@@ -163,4 +163,6 @@ private:
     TPobieracz *FPobieracz = nullptr;
     QPointer<QMdiSubWindow> FPodOkno;
     bool FPokazany = false;
+    // The charts tab holds a loaded file: it stays shown without a panel.
+    bool FWykresyZPliku = false;
 };

@@ -6,6 +6,8 @@
 #include "FormProgramMM.h"
 #include "Jezyki.h"
 #include "PanelHistorii.h"
+#include "PlikRejestracji.h"
+#include "WykresyPanel.h"
 #include "Komunikaty.h"
 #include "MbLaczeTcp.h"
 #include "MbMaster.h"
@@ -465,4 +467,59 @@ TEST_F(SimOkno, MainWindowOpensAndRemovesSupplyWindows)
     EXPECT_EQ(mw.ObszarOkien->subWindowList().size(), 1);
     EXPECT_EQ(l->IloscUrzadzen(), 1);
     mw.Master()->ZatrzymajWszystko(5000);
+}
+
+TEST_F(SimOkno, LoadedRegistrationKeepsTheChartsTabOfASupplyWithoutPanel)
+{
+    // A registration file of another, panelled GARNET supply.
+    QTemporaryDir dir;
+    TRejNaglowek n;
+    n.TypRej = krWykresyGARNET;
+    n.SekOstatni = 800000000u + 86400u;
+    n.Prad = 0x2100;
+    n.WersjaPS = 23;
+    n.AdresRS = 1;
+    TZbiorRejestracji z;
+    z.Komorki << ZbudujNaglowek(n);
+    for (int r = 0; r < 40; ++r) {
+        TRejestracja g;
+        g.Sekunda = n.SekOstatni - 300u * quint32(r);
+        g.UauxSr = g.UauxMin = g.UauxMax = 1375;
+        g.IauxSr = g.IauxMin = g.IauxMax = 120;
+        g.Uaku = 1380;
+        TRej rej;
+        rej.SetTypPola(krWykresyGARNET);
+        g.Zapisz(rej.Cialo());
+        rej.UstawCrc();
+        z.Komorki << rej;
+    }
+    z.Zasilacz = QStringLiteral("Z1");
+    const QString plik = dir.filePath(QStringLiteral("z1.dat"));
+    ASSERT_TRUE(ZapiszRejestracje(plik, z).Ok());
+
+    TFormZasilacz *o = Okno(4);
+    ASSERT_TRUE(Wlacz(o));
+    EXPECT_FALSE(o->PageControl->isTabVisible(1));
+    ASSERT_TRUE(o->PanelWykresow->WczytajPlik(plik));
+    EXPECT_TRUE(o->PageControl->isTabVisible(1));
+    EXPECT_EQ(o->PageControl->currentIndex(), 1);
+    // Several preview replies later, each view change included, the file's tab is still shown.
+    int odpowiedzi = 0;
+    const std::function<void()> podglad = o->Podglad().OnPodglad;
+    o->Podglad().OnPodglad = [&odpowiedzi, podglad] {
+        podglad();
+        ++odpowiedzi;
+    };
+    ASSERT_TRUE(CzekajAz([&] { return odpowiedzi >= 8; }, 10000));
+    o->Podglad().OnZmiana(); // what each change of the shown values runs
+    EXPECT_TRUE(o->PageControl->isTabVisible(1));
+    EXPECT_EQ(o->PageControl->currentIndex(), 1);
+    o->Podglad().OnPodglad = podglad;
+    o->grab().save(QDir(qEnvironmentVariable("VANTREL_BINARY_DIR", QDir::tempPath())).filePath(QStringLiteral("okno_plik_bez_pulpitu.png")));
+
+    // Once the user leaves it, the preview's panel flag decides again.
+    o->PageControl->setCurrentIndex(2);
+    o->Podglad().OnZmiana();
+    EXPECT_FALSE(o->PageControl->isTabVisible(1));
+    EXPECT_EQ(o->PageControl->currentIndex(), 2);
 }
