@@ -316,7 +316,8 @@ TEST_F(Tabele, FilterListAndFilteredSortedView)
     EXPECT_FALSE(F->Filtruje());
     EXPECT_EQ(F->rowCount(), 7);
 
-    // The GARNET list has 25 items and is rebuilt on every set-up.
+    // The GARNET list has 25 items; it is rebuilt when the family of the data changes, and a
+    // set-up of the same family keeps the chosen item.
     T.FTypHistLCD = Rodzina::GARNET;
     T.CBxFiltrChange(5);
     T.UstawTabeleLCD();
@@ -325,15 +326,41 @@ TEST_F(Tabele, FilterListAndFilteredSortedView)
     EXPECT_TRUE(T.Filtry()[14].contains("F50..F51"));
     T.CBxFiltrChange(3);
     T.UstawTabeleLCD();
-    EXPECT_EQ(T.FiltrIndeks(), 0);
+    EXPECT_EQ(T.FiltrIndeks(), 3);
 
     // Language change keeps the selected item.
     T.FTypHistLCD = Rodzina::EMBER;
     T.UstawTabeleLCD();
+    ASSERT_EQ(T.Filtry().size(), 41);
     T.CBxFiltrChange(2);
     T.ZmianaJezyka();
     EXPECT_EQ(T.FiltrIndeks(), 2);
     EXPECT_EQ(F->Warunek().Wyrazenie, "TypWpisu = 2 or TypWpisu = 32");
+}
+
+TEST_F(Tabele, FilterListFollowsTheFamilyOfTheShownData)
+{
+    // A GARNET set, then an EMBER-family one, then GARNET again: each time the list, what its
+    // items filter and what they read belong to the family shown.
+    struct Krok { quint8 Rodz; int Ilosc; int Pozycja; int Kod; };
+    const Krok Kroki[] = {
+        {Rodzina::GARNET, 25, 7, 7},   {Rodzina::EMBER, 41, 7, 8},     {Rodzina::GARNET, 25, 24, 76},
+        {Rodzina::EMBERa, 41, 40, 84}, {Rodzina::GARNET, 25, 13, 13}, {Rodzina::EMBERa, 41, 29, 73},
+    };
+    for (const Krok &K : Kroki) {
+        SCOPED_TRACE(int(K.Rodz));
+        T.FTypHistLCD = K.Rodz;
+        T.UstawTabeleLCD();
+        ASSERT_EQ(T.Filtry().size(), K.Ilosc);
+        EXPECT_EQ(T.FiltrIndeks(), 0);
+        const quint8 Opis = K.Rodz == Rodzina::GARNET ? Rodzina::GARNET : Rodzina::EMBER;
+        QString Tekst = OpisZdarzenia(Opis, quint8(K.Kod));
+        if (Opis != Rodzina::GARNET && Tekst.contains("AUX1"))
+            Tekst.replace(Tekst.indexOf("AUX1"), 4, "AUX1/AUX2");
+        EXPECT_EQ(T.Filtry()[K.Pozycja], Tekst);
+        T.CBxFiltrChange(K.Pozycja);
+        EXPECT_EQ(T.FiltrLCD()->Warunek().Wyrazenie, QStringLiteral("TypWpisu = %1").arg(K.Kod));
+    }
 }
 
 TEST_F(Tabele, SetUpPerFamily)
