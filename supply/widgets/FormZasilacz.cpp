@@ -290,6 +290,8 @@ void TFormZasilacz::UtworzHistorie()
     FPobieracz->NazwaGrupy = [this] { return NazwaGrupy ? NazwaGrupy() : QString(); };
     FPobieracz->NazwaZasilacza = [this] { return windowTitle(); };
     connect(FPobieracz, &TPobieracz::Ostrzezenie, this, [this](const QString &t) { OstrzezenieOkna(this, t, true); });
+    connect(FPobieracz, &TPobieracz::PodgladZmieniony, this,
+            [this](const TStanUrzadzenia &AStan) { FPodglad->ZPobierania(AStan.WersjaLCD, AStan.Prad); });
     connect(FPobieracz, &TPobieracz::PodgladWylaczony, this, [this] {
         FPodglad->WylaczPodglad();
         ActPodglad->setChecked(false);

@@ -523,3 +523,21 @@ TEST_F(SimOkno, LoadedRegistrationKeepsTheChartsTabOfASupplyWithoutPanel)
     EXPECT_FALSE(o->PageControl->isTabVisible(1));
     EXPECT_EQ(o->PageControl->currentIndex(), 2);
 }
+
+TEST_F(SimOkno, DownloadWritesThePanelVersionAndRatingIntoThePreviewRecord)
+{
+    // The preview never ran: what the window knows of the panel comes from the download.
+    TFormZasilacz *o = Okno(1);
+    EXPECT_EQ(o->Podglad().Podglad().WersjaLCD, 0);
+    EXPECT_EQ(o->Podglad().Podglad().Prad, 0);
+    o->PageControl->setTabVisible(1, true);
+    o->PageControl->setCurrentIndex(1);
+    o->PanelWykresow->BtnPobierzWykresy()->click();
+    EXPECT_EQ(o->FPobiera(), pWykresy);
+    ASSERT_TRUE(CzekajAz([o] { return o->Podglad().Podglad().Prad != 0; }, 10000));
+    o->PanelWykresow->BtnPobierzWykresy()->click(); // stop
+    ASSERT_TRUE(CzekajAz([o] { return o->FPobiera() == pNic; }, 10000));
+    EXPECT_EQ(o->Podglad().Podglad().WersjaLCD, 21);
+    EXPECT_EQ(o->Podglad().Podglad().Prad & 0x0FFF, 500);
+    EXPECT_EQ(o->Podglad().Podglad().Prad, o->Pobieracz().FPodglad.Prad);
+}
