@@ -197,7 +197,7 @@ void TTabeleHistorii::UtworzPolaPS()
     }
     FHistoriaPS->UstawTekst(ppCzasOd, [](const QVariant &v, int) { return TekstCzasuOd(quint16(v.toUInt())); });
     FHistoriaPS->UstawTekst(ppKod, [this](const QVariant &v, int w) { return TekstZdarzenia(quint8(v.toUInt()), w); });
-    auto Ulamek = [](double v, int n) { return QLocale().toString(v, 'f', n); };
+    auto Ulamek = [](double v, int n) { return LiczbyTabel().toString(v, 'f', n); };
     auto Prad = [Ulamek](double v) {
         if (v < 0)
             return QStringLiteral("---");

@@ -444,3 +444,32 @@ TEST_F(Tabele, RegistrationTableKeepsPlainCaptions)
     EXPECT_EQ(T.MtWykresy()->Pole(plCzas).Naglowek, "Data i czas");
     EXPECT_FALSE(T.MtWykresy()->Pole(plBladAlarm).Widoczne);
 }
+
+TEST(TekstyTabel, NoGroupSeparatorAndFourDigitYearsInEveryLanguage)
+{
+    const QLocale::Language Jezyki[] = {
+        QLocale::Polish, QLocale::English, QLocale::NorwegianBokmal, QLocale::Dutch, QLocale::French,
+        QLocale::Russian, QLocale::Czech, QLocale::German, QLocale::Spanish, QLocale::Italian,
+        QLocale::Romanian, QLocale::Slovak, QLocale::Greek, QLocale::Hungarian, QLocale::Portuguese,
+    };
+    const QDateTime Czas(QDate(2026, 12, 6), QTime(9, 5, 7));
+    for (QLocale::Language J : Jezyki) {
+        const QLocale L(J);
+        SCOPED_TRACE(L.name().toStdString());
+        QLocale::setDefault(L);
+        const QString Przecinek = L.decimalPoint();
+        EXPECT_EQ(TekstLiczby(2000.0, QStringLiteral("0.0")), QStringLiteral("2000") + Przecinek + QStringLiteral("0"));
+        EXPECT_EQ(TekstLiczby(123456.75, QStringLiteral("0.00")), QStringLiteral("123456") + Przecinek + QStringLiteral("75"));
+        EXPECT_EQ(TekstLiczby(-1500, QStringLiteral("0")), L.negativeSign() + QStringLiteral("1500"));
+        const QString T = TekstCzasu(Czas);
+        EXPECT_TRUE(T.contains(QStringLiteral("2026"))) << T.toStdString();
+        EXPECT_FALSE(T.contains(QStringLiteral("20266"))) << T.toStdString();
+        // The locale's own order and separators, the year in four digits.
+        const QString F = FormatDatyTabel();
+        EXPECT_EQ(F.count(QLatin1Char('y')), 4) << F.toStdString();
+        EXPECT_TRUE(T.startsWith(L.toString(Czas.date(), F) + QLatin1Char(' '))) << T.toStdString();
+        EXPECT_EQ(L.toDate(L.toString(Czas.date(), F), F), Czas.date()) << F.toStdString();
+        EXPECT_TRUE(T.contains(QStringLiteral("05")) && T.contains(QStringLiteral("07"))) << T.toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
+}
