@@ -480,13 +480,26 @@ QPoint TFormZasilacz::PolozenieInfo() const
     return (obszar ? obszar->mapToGlobal(srodek) : srodek) - KPrzesuniecieInfo;
 }
 
+QString TFormZasilacz::TytulInfo() const
+{
+    // Several supplies of one converter fail together: each window says whose it is.
+    const QString Grupa = NazwaGrupy ? NazwaGrupy() : QString();
+    const QString Nazwa = Grupa.isEmpty() ? windowTitle() : Grupa + QLatin1Char('/') + windowTitle();
+    return Nazwa.isEmpty() ? tr("Stan połączenia") : Nazwa + QStringLiteral(" - ") + tr("Stan połączenia");
+}
+
 void TFormZasilacz::PokazInfo(const QString &AOpis, const QString &APorada)
 {
     auto *info = Zasilacz ? dynamic_cast<TModbusInfo *>(Zasilacz->OknoInfo()) : nullptr;
     if (!info)
         return;
+    // One trouble keeps its first cause: a refused port reports "refused" and "reset" in turn.
+    if (info->IdxImg() == 1) {
+        FOpisUsterki = AOpis;
+        FPoradaUsterki = APorada;
+    }
     const QPoint p = PolozenieInfo();
-    info->Pokaz(p.x(), p.y(), tr("Stan połączenia"), AOpis, APorada, tiUrzadzenie);
+    info->Pokaz(p.x(), p.y(), TytulInfo(), FOpisUsterki, FPoradaUsterki, tiUrzadzenie);
 }
 
 void TFormZasilacz::ZasilaczErrTimeout(TMbUrzadzenie *)

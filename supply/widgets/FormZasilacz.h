@@ -126,6 +126,8 @@ public:
     static QString OpisBleduTcp(const QString &AMessage);
     // The status window's top-left corner on screen: the centre of this window minus (193, 85).
     QPoint PolozenieInfo() const;
+    // Its caption: the supply's group and name, then "Stan połączenia".
+    QString TytulInfo() const;
 
     void ActPodgladExecute();
     void BtnUstawieniaClick();
@@ -165,4 +167,6 @@ private:
     bool FPokazany = false;
     // The charts tab holds a loaded file: it stays shown without a panel.
     bool FWykresyZPliku = false;
+    // The cause shown for the trouble in progress.
+    QString FOpisUsterki, FPoradaUsterki;
 };

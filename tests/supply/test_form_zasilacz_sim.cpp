@@ -220,11 +220,17 @@ TEST_F(SimOkno, PulledCableShowsTheStatusWindowAndItsRecovery)
 
     Sim->Zerwij(0, 0);
     ASSERT_TRUE(CzekajAz([info] { return info->isVisible(); }, 8000));
-    EXPECT_EQ(info->windowTitle(), QStringLiteral("Stan połączenia"));
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Zasilacz 5 - Stan połączenia"));
     EXPECT_TRUE(KOpisyZerwania.contains(info->LbOpis->text())) << info->LbOpis->text().toStdString();
     EXPECT_TRUE(info->BtnPrzerwij->isEnabled());
-    // the counter goes on with the failed attempts
-    ASSERT_TRUE(CzekajAz([info] { return info->Proba() >= 3; }, 10000));
+    // the counter goes on with the failed attempts, the line keeps the first cause
+    const QString Przyczyna = info->LbOpis->text();
+    bool Stala = true;
+    ASSERT_TRUE(CzekajAz([&] {
+        Stala = Stala && info->LbOpis->text() == Przyczyna;
+        return info->Proba() >= 3;
+    }, 10000));
+    EXPECT_TRUE(Stala);
     EXPECT_EQ(info->LbInfo->text(),
               QStringLiteral("Próba przywrócenia połączenia (%1) ...").arg(info->Proba()));
     // stale data and the problem bit while the cable is out
@@ -237,6 +243,7 @@ TEST_F(SimOkno, PulledCableShowsTheStatusWindowAndItsRecovery)
                          10000));
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->LbPorada->text().isEmpty());
+    EXPECT_TRUE(info->LbOpis->text().isEmpty());
     EXPECT_FALSE(info->BtnPrzerwij->isEnabled());
     EXPECT_TRUE(info->ZegarZamkniecia());
     ASSERT_TRUE(Zywy(o));
