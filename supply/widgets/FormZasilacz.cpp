@@ -542,6 +542,8 @@ QString TFormZasilacz::OpisBleduTcp(const QString &AMessage)
         if (ok)
             numer = n;
     }
+    if (AMessage == QString::fromUtf8(KNieznanyWyjatek))
+        return tr("Nieznany wyjątek");
     switch (numer) {
     case 10013: return tr("Dostęp do sieci jest zablokowany.");
     case 10053: return tr("Połączenie zostało zresetowane.", "10053");

@@ -81,6 +81,8 @@ TEST_F(FormZasilacz, TcpErrorNumbersBecomeTheWindowsOwnTexts)
         {"Broken pipe\r\nagain\r\n", "Broken pipe. again\r\n", "Broken pipe. again\r\n"},
         {"Error 1abc\r\n", "Error 1abc. ", "Error 1abc. "},
         {"only\nline feed", "only line feed", "only line feed"},
+        // the link's catch-all
+        {"Nieznany wyjątek", "Nieznany wyjątek", "Unknown exception"},
         {"", "", ""},
     };
     for (int jezyk : {jzPolski, jzAngielski}) {
