@@ -25,6 +25,8 @@ const char *const KFormatPrzeciagania = "application/x-vantrel-wezel";
 constexpr int KIkona = 16;           // icon size
 constexpr int KOdstepTekstu = 3;     // between icon and text
 const QColor KKolorAwarii(255, 128, 128);
+// Written on the light red whatever the desktop's theme: white on it would read 2.4:1.
+const QColor KTekstAwarii(0, 0, 0);
 const QColor KKolorWylaczonego(192, 192, 192);
 
 int Parzyste(int AWartosc)
@@ -739,9 +741,10 @@ void TDrzewoZasilaczy::drawRow(QPainter *APainter, const QStyleOptionViewItem &A
         for (int c = 0; c < w->childCount() && !awaria; ++c)
             if (const TZasilaczOkno *o = Okno(w->child(c)))
                 awaria = o->Status() & stAwaria;
-    if (awaria)
+    if (awaria) {
         pedzel = KKolorAwarii;
-    else if (okno && (okno->Status() & stPodgladWyl))
+        pioro = KTekstAwarii;
+    } else if (okno && (okno->Status() & stPodgladWyl))
         pioro = KKolorWylaczonego;
 
     QFont f = font();
@@ -768,7 +771,8 @@ void TDrzewoZasilaczy::drawRow(QPainter *APainter, const QStyleOptionViewItem &A
     const bool rodzenstwo = w->parent() ? w->parent()->indexOfChild(const_cast<QTreeWidgetItem *>(w))
                                                   < w->parent()->childCount() - 1
                                         : indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(w)) < topLevelItemCount() - 1;
-    APainter->setPen(Qt::black);
+    // On the tree's own ground: its text colour (black on a light desktop, light on a dark one).
+    APainter->setPen(palette().color(QPalette::Text));
     const auto pion = [&](int AX, int AOd, int ADo) {
         for (int y = Parzyste(AOd + 1); y <= ADo; y += 2)
             APainter->drawPoint(AX, y);
