@@ -210,6 +210,18 @@ TEST_F(SimOkno, LivePreviewOfAGarnetWithItsPanel)
     EXPECT_EQ(Sim->Obsluzone(0), obsluzone);
 }
 
+TEST_F(SimOkno, AHealthySupplysAlarmOutputIsGreenAndAFailedOnesRed)
+{
+    TFormZasilacz *o = Okno(5);
+    ASSERT_TRUE(Wlacz(o));
+    EXPECT_TRUE(o->Podglad().Podglad().WyjALARM);
+    EXPECT_EQ(o->PanelPodklad->Model().E(ePlWyjAlarmPP1).Kolor, koZielony);
+    ASSERT_EQ(Sim->Polecenie(QStringLiteral("fuse A:5 aux blown")).left(2), QStringLiteral("ok"));
+    ASSERT_TRUE(CzekajAz([o] { return !o->Podglad().Podglad().WyjALARM; }, 8000));
+    ASSERT_TRUE(CzekajAz([o] { return o->PanelPodklad->Model().E(ePlWyjAlarmPP1).Kolor == koCzerwony; }, 8000));
+    o->grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR", QDir::currentPath()) + QStringLiteral("/okno/alarm_bezpiecznik.png"));
+}
+
 TEST_F(SimOkno, PulledCableShowsTheStatusWindowAndItsRecovery)
 {
     TFormZasilacz *o = Okno(5);
