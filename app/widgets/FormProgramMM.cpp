@@ -33,6 +33,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -40,6 +42,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -587,7 +590,10 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
     okno->Zasilacze = [this] { return OpisyZasilaczy(); };
     QMdiSubWindow *pod = ObszarOkien->addSubWindow(okno);
     pod->setAttribute(Qt::WA_DeleteOnClose);
-    pod->resize(pod->sizeHint().expandedTo(pod->minimumSizeHint()));
+    // The frame carries the window's minimum: whatever sets its geometry (tiling, alignment, a
+    // settings file) can then not cut the schematic off.
+    pod->setMinimumSize(pod->minimumSizeHint().expandedTo(okno->minimumSize()));
+    pod->resize(pod->sizeHint().expandedTo(pod->minimumSize()));
     new TPamiecPolozenia(pod);
     // The first empty slot, else a new one.
     const qsizetype wolny = ListaZasilaczy.indexOf(nullptr);
@@ -744,6 +750,48 @@ void TFormProgramMM::MiZasilaczZapiszClick()
 
 namespace {
 
+// The area's origin in view: the arrangements place windows in workspace coordinates.
+void PrzewinNaPoczatek(QMdiArea *AObszar)
+{
+    AObszar->horizontalScrollBar()->setValue(AObszar->horizontalScrollBar()->minimum());
+    AObszar->verticalScrollBar()->setValue(AObszar->verticalScrollBar()->minimum());
+}
+
+// An arrangement for the area as it will be: the whole area when everything fits, less a
+// scroll bar's width or height along the side where the windows reach past it.
+QVector<QRect> UkladObszaru(QMdiArea *AObszar, const std::function<QVector<QRect>(QSize)> &AUklad)
+{
+    const QSize pelny = AObszar->contentsRect().size();
+    const int pasek = AObszar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, AObszar);
+    QSize obszar = pelny;
+    QVector<QRect> wynik = AUklad(obszar);
+    for (int proba = 0; proba < 2; ++proba) {
+        QRect razem;
+        for (const QRect &r : std::as_const(wynik))
+            razem |= r;
+        QSize nowy = pelny;
+        if (razem.bottom() >= obszar.height())
+            nowy.rwidth() -= pasek;
+        if (razem.right() >= obszar.width())
+            nowy.rheight() -= pasek;
+        if (nowy == obszar)
+            break;
+        obszar = nowy;
+        wynik = AUklad(obszar);
+    }
+    return wynik;
+}
+
+// The largest minimum among the windows: every cell of an arrangement has room for any of them.
+QSize MinimumOkien(const QVector<QMdiSubWindow *> &AOkna)
+{
+    QSize m(0, 0);
+    for (const QMdiSubWindow *pod : AOkna)
+        if (pod)
+            m = m.expandedTo(pod->minimumSize());
+    return m;
+}
+
 void Kafelkuj(QMdiArea *AObszar, const QList<TZasilaczOkno *> &AOkna, Rozmieszczenie::TKierunek AKierunek)
 {
     // Minimised windows stay where they are; a maximised one takes its tile like the others.
@@ -756,7 +804,11 @@ void Kafelkuj(QMdiArea *AObszar, const QList<TZasilaczOkno *> &AOkna, Rozmieszcz
             pod->showNormal();
         okna << pod;
     }
-    const QVector<QRect> kafelki = Rozmieszczenie::Kafelki(AObszar->viewport()->size(), int(okna.size()), AKierunek);
+    const QSize minimum = MinimumOkien(QVector<QMdiSubWindow *>(okna.begin(), okna.end()));
+    const QVector<QRect> kafelki = UkladObszaru(AObszar, [&](QSize AObszarOkien) {
+        return Rozmieszczenie::Kafelki(AObszarOkien, int(okna.size()), AKierunek, minimum);
+    });
+    PrzewinNaPoczatek(AObszar);
     for (int i = 0; i < okna.size() && i < kafelki.size(); ++i)
         okna[i]->setGeometry(kafelki[i]);
 }
@@ -789,10 +841,20 @@ void TFormProgramMM::MiOknaWyrownajClick()
     for (QMdiSubWindow *pod : std::as_const(okna))
         if (pod && pod->isMinimized())
             pod->showNormal();
+    PrzewinNaPoczatek(ObszarOkien);
     QVector<Rozmieszczenie::TPozycja> pozycje;
     for (QMdiSubWindow *pod : std::as_const(okna))
         pozycje.append(pod ? Rozmieszczenie::TPozycja(pod->pos()) : std::nullopt);
-    const Rozmieszczenie::TWyrownanie w = Rozmieszczenie::Wyrownaj(ObszarOkien->viewport()->size(), pozycje);
+    const QSize minimum = MinimumOkien(okna);
+    Rozmieszczenie::TWyrownanie w;
+    UkladObszaru(ObszarOkien, [&](QSize AObszarOkien) {
+        w = Rozmieszczenie::Wyrownaj(AObszarOkien, pozycje, minimum);
+        QVector<QRect> r;
+        for (const auto &o : std::as_const(w.Okna))
+            if (o)
+                r.append(*o);
+        return r;
+    });
     if (w.Kolumny == 0)
         return;
     for (int i = 0; i < okna.size(); ++i)

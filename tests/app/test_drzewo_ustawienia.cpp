@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -428,15 +429,17 @@ TEST_F(DrzewoUstawieniaTest, NewSupplyThroughTheConnectionDialog)
 
 TEST_F(DrzewoUstawieniaTest, ArrangingTheWindows)
 {
+    // Large enough for two rows and columns of windows at their minimum (the next test takes the
+    // cells below it); the area measured without scroll bars, as it is once the windows fit.
     TOkno okno(Ini());
     okno.show();
-    okno.resize(1000, 700);
+    okno.resize(1200, 1000);
     TMbLacze *tcp = okno.Master()->UtworzLacze(QStringLiteral("127.0.0.1"), PortA, 2023, 300, nullptr);
     QList<QMdiSubWindow *> pod;
     for (int i = 0; i < 3; ++i)
         pod << Pod(okno.DodajZasilacz(QStringLiteral("Z%1").arg(i), quint8(i + 1), 1000, tcp));
     QCoreApplication::processEvents();
-    const QSize obszar = okno.ObszarOkien->viewport()->size();
+    const QSize obszar = okno.ObszarOkien->contentsRect().size();
     const int W = obszar.width(), H = obszar.height();
 
     // Left edges 0, 10 and half the width: two columns, two rows; one window was maximised.
@@ -483,6 +486,55 @@ TEST_F(DrzewoUstawieniaTest, ArrangingTheWindows)
     drugie->close();
     ASSERT_TRUE(Czekaj([&] { return okno.ObszarOkien->subWindowList().isEmpty(); }));
     okno.MiOknaWyrownajClick();
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, ArrangementsNeverCutAWindowBelowItsMinimum)
+{
+    TOkno okno(Ini());
+    okno.show();
+    okno.resize(1280, 800);
+    TMbLacze *tcp = okno.Master()->UtworzLacze(QStringLiteral("127.0.0.1"), PortA, 2023, 300, nullptr);
+    for (int n : {9, 12}) {
+        SCOPED_TRACE(n);
+        while (Okna(okno).size() < n)
+            okno.DodajZasilacz(QStringLiteral("Z%1").arg(Okna(okno).size() + 1), quint8(Okna(okno).size() + 1), 1000, tcp);
+        QCoreApplication::processEvents();
+        const QList<TFormZasilacz *> okna = Okna(okno);
+        // The frame carries the supply window's minimum.
+        for (TFormZasilacz *o : okna) {
+            EXPECT_GE(Pod(o)->minimumWidth(), TFormZasilacz::KRozmiarMinimalny.width());
+            EXPECT_GE(Pod(o)->minimumHeight(), TFormZasilacz::KRozmiarMinimalny.height());
+        }
+        const struct { const char *Nazwa; std::function<void()> Uklad; } uklady[] = {
+            {"poziomo", [&] { okno.MiOknaPoziomoClick(); }},
+            {"pionowo", [&] { okno.MiOknaPionowoClick(); }},
+            {"wyrownaj", [&] { okno.MiOknaWyrownajClick(); }},
+        };
+        for (const auto &u : uklady) {
+            SCOPED_TRACE(u.Nazwa);
+            u.Uklad();
+            QCoreApplication::processEvents();
+            QRect razem;
+            for (int i = 0; i < okna.size(); ++i) {
+                QMdiSubWindow *p = Pod(okna[i]);
+                // The schematic whole: the supply window at least its minimum and inside its frame.
+                EXPECT_GE(okna[i]->width(), TFormZasilacz::KRozmiarMinimalny.width()) << i;
+                EXPECT_GE(okna[i]->height(), TFormZasilacz::KRozmiarMinimalny.height()) << i;
+                EXPECT_TRUE(p->contentsRect().contains(okna[i]->geometry())) << i;
+                for (int j = 0; j < i; ++j)
+                    EXPECT_FALSE(p->geometry().intersects(Pod(okna[j])->geometry())) << i << " " << j;
+                razem |= p->geometry();
+            }
+            // Past the area the area scrolls; what fits leaves no scroll bar.
+            const QSize widok = okno.ObszarOkien->viewport()->size();
+            const bool szerzej = razem.width() > widok.width(), wyzej = razem.height() > widok.height();
+            EXPECT_EQ(okno.ObszarOkien->horizontalScrollBar()->isVisible(), szerzej);
+            EXPECT_EQ(okno.ObszarOkien->verticalScrollBar()->isVisible(), wyzej);
+            EXPECT_TRUE(szerzej || wyzej) << "9 and 12 windows do not fit 1280 x 800";
+            okno.grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/uklad_%1_%2.png").arg(n).arg(QLatin1String(u.Nazwa)));
+        }
+    }
     okno.close();
 }
 
