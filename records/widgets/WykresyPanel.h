@@ -25,6 +25,8 @@
 #include <utility>
 
 class QAction;
+class QCPLayoutGrid;
+class QCPMarginGroup;
 class QCustomPlot;
 class QDockWidget;
 class QLabel;
@@ -136,6 +138,10 @@ private:
     QMainWindow *FSite;
     std::array<QDockWidget *, wIloscWykresow> FPanele{};
     std::array<QCustomPlot *, wIloscWykresow> FCharty{};
+    // The plots' left and right margins, shared so that the synchronised time axes line up.
+    QCPMarginGroup *FMarginesy = nullptr;
+    // Each plot's legend row (out of its layout while the plot is too low for it).
+    std::array<QCPLayoutGrid *, wIloscWykresow> FLegendy{};
     std::array<TMenuSerii *, wIloscWykresow> FMenu{};
     std::array<QToolButton *, wIloscWykresow> FBtnLista{};
     std::array<QPoint, wIloscWykresow> FPozycja{}; // FPozycjaUdc ... where each menu last opened
