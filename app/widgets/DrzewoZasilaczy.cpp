@@ -177,7 +177,17 @@ TDrzewoZasilaczy::TDrzewoZasilaczy(QWidget *AParent) : QTreeWidget(AParent)
     viewport()->setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
-    setAutoExpandDelay(700);
+    // Our own: the view's auto-expand toggles a group, closing an open one under the pointer.
+    setAutoExpandDelay(-1);
+    FOtwieranie = new QTimer(this);
+    FOtwieranie->setObjectName(QStringLiteral("TimerOtwierania"));
+    FOtwieranie->setSingleShot(true);
+    FOtwieranie->setInterval(KOtwieranieMs);
+    connect(FOtwieranie, &QTimer::timeout, this, [this] {
+        if (FDoOtwarcia.isValid() && !isExpanded(FDoOtwarcia))
+            expand(FDoOtwarcia);
+        FDoOtwarcia = QPersistentModelIndex();
+    });
     setMouseTracking(true);
     setIconSize(QSize(KIkona, KIkona));
     setItemDelegate(new TDelegatDrzewa(this));
@@ -576,13 +586,34 @@ void TDrzewoZasilaczy::dragMoveEvent(QDragMoveEvent *AEvent)
     }
     // The view's own step scrolls near the edges and opens a group held over.
     QTreeWidget::dragMoveEvent(AEvent);
+    OtworzPodKursorem(AEvent->position().toPoint());
     DrzewoDragOver(AEvent->position().toPoint());
     AEvent->setDropAction(Qt::MoveAction);
     AEvent->setAccepted(FAccept);
 }
 
+void TDrzewoZasilaczy::OtworzPodKursorem(const QPoint &APunkt)
+{
+    const QModelIndex i = indexAt(APunkt);
+    if (!i.isValid() || isExpanded(i) || !model()->hasChildren(i)) {
+        ZatrzymajOtwieranie();
+        return;
+    }
+    if (i == FDoOtwarcia && FOtwieranie->isActive())
+        return;
+    FDoOtwarcia = i;
+    FOtwieranie->start();
+}
+
+void TDrzewoZasilaczy::ZatrzymajOtwieranie()
+{
+    FOtwieranie->stop();
+    FDoOtwarcia = QPersistentModelIndex();
+}
+
 void TDrzewoZasilaczy::dragLeaveEvent(QDragLeaveEvent *AEvent)
 {
+    ZatrzymajOtwieranie();
     QTreeWidget::dragLeaveEvent(AEvent);
     UsunZnacznik();
     FDragOverLisc = nullptr;
@@ -591,6 +622,7 @@ void TDrzewoZasilaczy::dragLeaveEvent(QDragLeaveEvent *AEvent)
 
 void TDrzewoZasilaczy::dropEvent(QDropEvent *AEvent)
 {
+    ZatrzymajOtwieranie();
     if (AEvent->source() != this) {
         AEvent->ignore();
         return;

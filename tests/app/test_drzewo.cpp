@@ -1,4 +1,5 @@
 #include "../ui_common/helpers/OknoModalne.h"
+#include "CzekajAz.h"
 #include "DrzewoZasilaczy.h"
 #include "Jezyki.h"
 #include "ZasilaczOkno.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -543,4 +545,48 @@ TEST_F(DrzewoTest, DarkDesktopThemeKeepsEveryRowReadable)
     // Silver on the dark ground still reads.
     EXPECT_GE(kontrast(QStringLiteral("Wyłączony podgląd")), 4.5);
     Okno.grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/drzewo_ciemne.png"));
+}
+
+TEST_F(DrzewoTest, HoveringADragOverAnOpenGroupNeverClosesIt)
+{
+    Przyklad();
+    QTreeWidgetItem *a = Wezel(QStringLiteral("A"));
+    QTreeWidgetItem *b = Wezel(QStringLiteral("B"));
+    b->setExpanded(false);
+    Okno.show();
+    // The view's own toggling auto-expand is off.
+    EXPECT_EQ(Drzewo->autoExpandDelay(), -1);
+    auto *zegar = Drzewo->findChild<QTimer *>(QStringLiteral("TimerOtwierania"));
+    ASSERT_NE(zegar, nullptr);
+
+    // Held over the open group A, well past the delay: A stays open, nothing is pending.
+    ASSERT_TRUE(a->isExpanded());
+    for (int i = 0; i < 30; ++i) {
+        Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("A")));
+        QTest::qWait(TDrzewoZasilaczy::KOtwieranieMs / 10);
+    }
+    EXPECT_TRUE(a->isExpanded());
+    EXPECT_FALSE(zegar->isActive());
+
+    // Held over the closed group B: it opens after the delay, and stays open under the pointer.
+    Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("B")));
+    EXPECT_TRUE(zegar->isActive());
+    EXPECT_FALSE(b->isExpanded());
+    EXPECT_TRUE(TestWspolne::CzekajAz([&] {
+        Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("B")));
+        return b->isExpanded();
+    }, 10000));
+    for (int i = 0; i < 20; ++i) {
+        Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("B")));
+        QTest::qWait(TDrzewoZasilaczy::KOtwieranieMs / 10);
+    }
+    EXPECT_TRUE(b->isExpanded());
+
+    // Moving away before the delay leaves a closed group closed.
+    b->setExpanded(false);
+    Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("B")));
+    Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("X")));
+    EXPECT_FALSE(zegar->isActive());
+    QTest::qWait(TDrzewoZasilaczy::KOtwieranieMs * 2);
+    EXPECT_FALSE(b->isExpanded());
 }
