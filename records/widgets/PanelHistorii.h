@@ -38,11 +38,14 @@ public:
 protected:
     void changeEvent(QEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
+    void showEvent(QShowEvent *AEvent) override;
 
 private:
     void Przetlumacz();
     void UstawWidok(bool ALCD);
     void UstawKolumny(QTableView *AGrid, TTabelaRej *ATabela);
+    void UkryjKolumny(QTableView *AGrid, TTabelaRej *ATabela);
+    void DopasujZaplanowane();
     void OdbudujFiltr();
     void Przyciski();
     void PoliczWiersze();
@@ -62,4 +65,9 @@ private:
     QToolButton *FHistoria;
     QToolButton *FInfo;
     bool FBudujeFiltr = false;
+    int FObrazPobierz = 0;   // the download button's picture: 0 download, else stop
+    int FObrazHistoria = 1;  // the view button's: 1 panel history, 0 supply history
+    // Widths to fit again once the grid is seen (its headers or texts changed).
+    bool FSzerokosciLCD = false, FSzerokosciPS = false;
+    class QTimer *FZegarKolumn = nullptr;
 };

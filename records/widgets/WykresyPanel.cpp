@@ -651,7 +651,11 @@ void TPanelWykresow::Przyciski()
 {
     const TPrzyciskiPobierania &P = FPobieracz->Przyciski();
     FPobierz->setEnabled(P.PobierzWykresy);
-    FPobierz->setIcon(style()->standardIcon(P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    // Loaded only when it changes (a re-caption keeps it; loading costs more than the rest).
+    if (FObrazPobierz != P.ObrazWykresy) {
+        FObrazPobierz = P.ObrazWykresy;
+        FPobierz->setIcon(style()->standardIcon(P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    }
     FPobierz->setText(P.ObrazWykresy ? tr("Zatrzymaj") : tr("Pobierz rejestrację"));
     if (FPobierz->minimumWidth() != FPobierz->maximumWidth())
         StalaSzerokosc(FPobierz, {tr("Zatrzymaj"), tr("Pobierz rejestrację")});

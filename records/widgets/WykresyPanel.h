@@ -162,4 +162,5 @@ private:
     QTimer *FOdswiezanie;
     TFormInfo *FFormInfo = nullptr;
     QString FPoprzedniPlik;
+    int FObrazPobierz = 0; // the download button's picture: 0 download, else stop
 };

@@ -202,3 +202,50 @@ TEST(PanelHistorii, InfoHintIsTheDataDescriptionAfterEveryRecaption)
     QCoreApplication::removeTranslator(&Historia);
     QCoreApplication::processEvents();
 }
+
+TEST(PanelHistorii, ALanguageChangeFitsTheColumnsOnceAndAHiddenGridWhenShown)
+{
+    TPanelTestowy Panel(0x0114);
+    Wypelnij(Panel);
+    TTabeleHistorii Tabele;
+    TPobieracz Pob(&Panel, &Tabele);
+    QWidget Okno;
+    auto *W = new TPanelHistorii(&Tabele, &Pob, &Okno);
+    W->resize(1200, 400);
+    Okno.resize(1200, 400);
+    Okno.show();
+    Pob.BtnPobierzHistorieClick();
+    Panel.DoKonca();
+    QCoreApplication::processEvents();
+    QTableView *G = W->DBGridHistoriaLCD();
+    // Every shown column at least as wide as its caption.
+    const auto Miesci = [&] {
+        const QFontMetrics M = G->horizontalHeader()->fontMetrics();
+        for (int i = 0; i < Tabele.MtHistoriaLCD()->IloscPol(); ++i)
+            if (!G->isColumnHidden(i) && G->columnWidth(i) < M.horizontalAdvance(Tabele.MtHistoriaLCD()->Pole(i).Naglowek) + 16)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(Miesci());
+
+    // Shown: fitted to the new captions as soon as the events of the switch are handled.
+    QTranslator Historia;
+    ASSERT_TRUE(Historia.load(QStringLiteral(":/i18n/historia_en.qm")));
+    QCoreApplication::installTranslator(&Historia);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tabele.MtHistoriaLCD()->Pole(plCzas).Naglowek, "Date and Time");
+    EXPECT_TRUE(Miesci());
+
+    // Hidden: the fit waits until the panel is seen again.
+    W->hide();
+    QCoreApplication::removeTranslator(&Historia);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tabele.MtHistoriaLCD()->Pole(plCzas).Naglowek, "Data i czas");
+    W->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Miesci());
+    // The columns the family hides stay hidden through it all.
+    EXPECT_TRUE(G->isColumnHidden(plBladAlarm));
+}
