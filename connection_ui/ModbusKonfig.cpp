@@ -2,6 +2,36 @@
 
 #include <QCoreApplication>
 
+TKonfigLacza TPolaKonfig::KonfigLacza() const
+{
+    TKonfigLacza k;
+    k.Typ = Typ;
+    k.Port = Port;
+    k.Parity = Parity;
+    k.BaudRate = BaudRate;
+    k.TcpAdres = TcpAdres;
+    k.TcpPortKom = TcpPortKom;
+    k.TcpPortDiag = TcpPortDiag;
+    k.TimeOut = TimeOut;
+    k.Przerwa = Przerwa;
+    k.Powtorz = Powtorz;
+    return k.Znany() ? k : k.JakoSzeregowa();
+}
+
+void TPolaKonfig::UstawLacze(const TKonfigLacza &K)
+{
+    Typ = K.Typ;
+    Port = K.Port;
+    Parity = K.Parity;
+    BaudRate = K.BaudRate;
+    TcpAdres = K.TcpAdres;
+    TcpPortKom = K.TcpPortKom;
+    TcpPortDiag = K.TcpPortDiag;
+    TimeOut = K.TimeOut;
+    Przerwa = K.Przerwa;
+    Powtorz = K.Powtorz;
+}
+
 namespace ModbusKonfig {
 
 namespace {
@@ -13,43 +43,10 @@ QString Tekst(const char *AZrodlo)
 
 const QString KCrLf = QStringLiteral("\r\n");
 
-// The link's name in the address-clash warning.
-QString NazwaLaczaPelna(const TMbLacze &ALacze)
+// The link's name in the address-clash warning; in the question a TCP link by its address alone.
+QString NazwaLacza(const TMbLacze &ALacze, bool AZPortem)
 {
-    if (auto *t = dynamic_cast<const TMbLaczeTcp *>(&ALacze))
-        return t->TcpAdres() + QLatin1Char(':') + QString::number(t->TcpPortKom());
-    if (auto *c = dynamic_cast<const TMbLaczeCom *>(&ALacze))
-        return NazwaPortu(c->Port());
-    return QString();
-}
-
-// ... and in the question: a TCP link by its address alone.
-QString NazwaLacza(const TMbLacze &ALacze)
-{
-    if (auto *t = dynamic_cast<const TMbLaczeTcp *>(&ALacze))
-        return t->TcpAdres();
-    return NazwaLaczaPelna(ALacze);
-}
-
-// The diagnostic port is taken as soon as the TCP link can store it.
-template <class T>
-void UstawPortDiag(T &ALacze, quint16 APort)
-{
-    if constexpr (requires { ALacze.SetTcpPortDiag(APort); })
-        ALacze.SetTcpPortDiag(APort);
-}
-
-void UstawLacze(TMbLacze &ALacze, const TPolaKonfig &APola)
-{
-    if (auto *c = dynamic_cast<TMbLaczeCom *>(&ALacze)) {
-        c->SetParity(APola.Parity);
-        c->SetBaudRate(APola.BaudRate);
-    } else if (auto *t = dynamic_cast<TMbLaczeTcp *>(&ALacze)) {
-        UstawPortDiag(*t, APola.TcpPortDiag);
-    }
-    ALacze.SetTimeOut(APola.TimeOut);
-    ALacze.SetPrzerwa(APola.Przerwa);
-    ALacze.SetPowtorz(APola.Powtorz);
+    return ALacze.Konfig().Nazwa(AZPortem);
 }
 
 } // namespace
@@ -131,20 +128,22 @@ QString TekstKolizjiAdresu(quint8 AAdres, const QString &APolaczenie)
 QString RozneParametry(const TPolaKonfig &APola, const TMbLacze &ALacze)
 {
     QString s;
-    if (auto *c = dynamic_cast<const TMbLaczeCom *>(&ALacze)) {
-        if (c->Parity() != APola.Parity)
+    const TKonfigLacza l = ALacze.Konfig();
+    const TKonfigLacza p = APola.KonfigLacza();
+    if (l.Com()) {
+        if (l.Parity != p.Parity)
             s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "parzystość, "));
-        if (c->BaudRate() != APola.BaudRate)
+        if (l.BaudRate != p.BaudRate)
             s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "szybkość transmisji, "));
-    } else if (auto *t = dynamic_cast<const TMbLaczeTcp *>(&ALacze)) {
-        if (t->TcpPortDiag() != APola.TcpPortDiag)
+    } else if (l.Tcp()) {
+        if (l.TcpPortDiag != p.TcpPortDiag)
             s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "port TCP, "));
     }
-    if (ALacze.TimeOut() != APola.TimeOut)
+    if (l.TimeOut != p.TimeOut)
         s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "czas na odpowiedź, "));
-    if (ALacze.Przerwa() != APola.Przerwa)
+    if (l.Przerwa != p.Przerwa)
         s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "przerwa między trans., "));
-    if (ALacze.Powtorz() != APola.Powtorz)
+    if (l.Powtorz != p.Powtorz)
         s += Tekst(QT_TRANSLATE_NOOP("TDlgModbusKonfig", "liczba retransmisji, "));
     s.chop(2);
     return s;
@@ -172,19 +171,10 @@ TWynikSprawdzenia Sprawdz(const TPolaKonfig &APola, const TListaZasilaczy &AZasi
         }
     }
 
-    TMbLacze *lacze = nullptr;
-    if (APola.Typ == tlMbRtuTcp)
-        lacze = AMaster.TakieLacze(APola.TcpAdres, APola.TcpPortKom);
-    else
-        lacze = AMaster.TakieLacze(APola.Port);
-
+    const TKonfigLacza konfig = APola.KonfigLacza();
+    TMbLacze *lacze = AMaster.TakieLacze(konfig);
     if (!lacze) {
-        if (APola.Typ == tlMbRtuTcp)
-            lacze = AMaster.UtworzLacze(APola.TcpAdres, APola.TcpPortKom, APola.TcpPortDiag, APola.TimeOut, AOnKoniec);
-        else
-            lacze = AMaster.UtworzLacze(APola.Port, APola.Parity, APola.BaudRate, APola.TimeOut, AOnKoniec);
-        lacze->SetPrzerwa(APola.Przerwa);
-        lacze->SetPowtorz(APola.Powtorz);
+        lacze = AMaster.UtworzLacze(konfig, AOnKoniec);
         if (ALacze)
             *ALacze = lacze;
         return wsUtworzono;
@@ -192,7 +182,7 @@ TWynikSprawdzenia Sprawdz(const TPolaKonfig &APola, const TListaZasilaczy &AZasi
 
     for (const TOpisZasilacza &z : AZasilacze) {
         if (z.Okno != AWladca && z.Lacze == lacze && z.Adres == APola.Adres) {
-            ostrzez(TekstKolizjiAdresu(APola.Adres, NazwaLaczaPelna(*lacze)));
+            ostrzez(TekstKolizjiAdresu(APola.Adres, NazwaLacza(*lacze, true)));
             return wsAdres;
         }
     }
@@ -202,9 +192,9 @@ TWynikSprawdzenia Sprawdz(const TPolaKonfig &APola, const TListaZasilaczy &AZasi
         *ALacze = lacze;
     if (rozne.isEmpty())
         return wsBezZmian;
-    if (!ARozmowa.Pytanie || !ARozmowa.Pytanie(TekstPytania(rozne, NazwaLacza(*lacze))))
+    if (!ARozmowa.Pytanie || !ARozmowa.Pytanie(TekstPytania(rozne, NazwaLacza(*lacze, false))))
         return wsOdmowa;
-    UstawLacze(*lacze, APola);
+    lacze->UstawKonfig(konfig);
     return wsZmieniono;
 }
 
@@ -214,33 +204,13 @@ TPolaKonfig PolaZLacza(const QString &ANazwa, quint8 AAdres, quint32 APodgladOkr
     p.NazwaUrzadzenia = ANazwa;
     p.Adres = AAdres;
     p.PodgladOkres = APodgladOkres;
-    p.Typ = ALacze.Typ();
-    p.TimeOut = ALacze.TimeOut();
-    p.Przerwa = ALacze.Przerwa();
-    p.Powtorz = ALacze.Powtorz();
-    if (auto *t = dynamic_cast<const TMbLaczeTcp *>(&ALacze)) {
-        p.Port = 0;
-        p.Parity = 0;
-        p.BaudRate = 115200;
-        p.TcpAdres = t->TcpAdres();
-        p.TcpPortKom = t->TcpPortKom();
-        p.TcpPortDiag = t->TcpPortDiag();
-    } else if (auto *c = dynamic_cast<const TMbLaczeCom *>(&ALacze)) {
-        p.Port = c->Port();
-        p.Parity = c->Parity();
-        p.BaudRate = c->BaudRate();
-        p.TcpAdres.clear();
-        p.TcpPortKom = 2101;
-        p.TcpPortDiag = 2023;
-    }
+    p.UstawLacze(ALacze.Konfig());
     return p;
 }
 
 bool Podlacz(TMbMaster &AMaster, TMbUrzadzenie *AUrzadzenie, const TPolaKonfig &APola)
 {
-    if (APola.Typ == tlMbRtuTcp)
-        return AMaster.PodlaczUrzadzenie(AUrzadzenie, APola.TcpAdres, APola.TcpPortKom);
-    return AMaster.PodlaczUrzadzenie(AUrzadzenie, APola.Port);
+    return AMaster.PodlaczUrzadzenie(AUrzadzenie, APola.KonfigLacza());
 }
 
 } // namespace ModbusKonfig

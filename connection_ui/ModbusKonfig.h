@@ -28,6 +28,11 @@ struct TPolaKonfig
     QString TcpAdres = QStringLiteral("192.168.1.100");
     quint16 TcpPortKom = 2101;
     quint16 TcpPortDiag = 2023;
+
+    // The link fields as one value (a type the combo does not offer is taken as serial), and
+    // back from a link's value.
+    TKonfigLacza KonfigLacza() const;
+    void UstawLacze(const TKonfigLacza &AKonfig);
 };
 
 // One power supply of the workspace as the checks see it.

@@ -53,6 +53,29 @@ void TMbLacze::SetTimeOut(quint32 ATimeOut)
     FPrzelacz.store(FTyp == tlMbRtuCom);
 }
 
+TKonfigLacza TMbLacze::Konfig() const
+{
+    TKonfigLacza k;
+    k.Typ = FTyp;
+    k.TimeOut = TimeOut();
+    k.Przerwa = Przerwa();
+    k.Powtorz = Powtorz();
+    k = k.Znormalizowana();
+    if (k.Tcp()) {
+        // A transport without an endpoint of its own (the TCP link reports its own).
+        k.TcpPortKom = 0;
+        k.TcpPortDiag = 0;
+    }
+    return k;
+}
+
+void TMbLacze::UstawKonfig(const TKonfigLacza &AKonfig)
+{
+    SetTimeOut(AKonfig.TimeOut);
+    SetPrzerwa(AKonfig.Przerwa);
+    SetPowtorz(AKonfig.Powtorz);
+}
+
 quint32 TMbLacze::NiePytaj()
 {
     quint32 koniec = FNiePytaj.load();
@@ -265,6 +288,39 @@ void TMbLacze::run()
     Modbus::TsanRelease(this);
 }
 
+void TMbLacze::UstawPodsluch(std::shared_ptr<TPodsluchLacza> APodsluch)
+{
+    std::lock_guard<std::mutex> l(FPodsluchMutex);
+    FPodsluch = std::move(APodsluch);
+    FPodsluchWl.store(FPodsluch != nullptr, std::memory_order_relaxed);
+}
+
+void TMbLacze::Podsluch(TRamkaLacza::TRodzaj ARodzaj, TRamkaLacza::TWerdykt AWerdykt, const QByteArray &ADane,
+                        const QString &AOpis)
+{
+    if (!FPodsluchWl.load(std::memory_order_relaxed))
+        return;
+    std::shared_ptr<TPodsluchLacza> p;
+    {
+        std::lock_guard<std::mutex> l(FPodsluchMutex);
+        p = FPodsluch;
+    }
+    if (!p)
+        return;
+    TRamkaLacza r;
+    r.Rodzaj = ARodzaj;
+    r.Werdykt = AWerdykt;
+    r.CzasUs = TStatystykaLacza::TerazUs();
+    r.Powtorka = FZadanie.ZadPowtorka;
+    r.Dane = ARodzaj == TRamkaLacza::rWyslana ? ADane.left(FZadanie.ZadDoWyslania) : ADane;
+    r.Opis = AOpis;
+    try {
+        p->Ramka(r);
+    } catch (...) {
+        // A listener never stops the link.
+    }
+}
+
 void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
 {
     ATStart = Tick();
@@ -279,9 +335,16 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             Uspij(FPrzerwaNiePytaj);
         } else if (FZadanie.ZadDane.isEmpty() || FZadanie.ZadDane.at(0) == 0) {
             // Broadcast: nobody answers, so nothing to retry either.
+            TStatystykaLacza::Dodaj(FStatystyka.Zapytania);
+            Podsluch(TRamkaLacza::rWyslana, TRamkaLacza::wDobra, FZadanie.ZadDane);
             FIleOdczytano = 0;
             FZadanie.ZadPowtorz = 0;
         } else {
+            TStatystykaLacza::Dodaj(FStatystyka.Zapytania);
+            if (FZadanie.ZadPowtorka > 0)
+                TStatystykaLacza::Dodaj(FStatystyka.Powtorzenia);
+            const quint64 wyslanoUs = TStatystykaLacza::TerazUs();
+            Podsluch(TRamkaLacza::rWyslana, TRamkaLacza::wDobra, FZadanie.ZadDane);
             const auto adres = static_cast<quint8>(FZadanie.ZadDane.at(0));
             bool fOdebrano = false;
             quint32 n = 0;
@@ -303,14 +366,31 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                     fTimeOut = true;
                 } else if (static_cast<quint8>(FBufRX[0]) != adres) {
                     fDane = true;
+                    TStatystykaLacza::Dodaj(FStatystyka.BledyAdresu);
                 } else if (!Modbus::SprawdzCrc(FBufRX.left(static_cast<qsizetype>(FIleOdczytano)))) {
                     fDane = true;
+                    TStatystykaLacza::Dodaj(FStatystyka.BledyCrc);
                 } else {
+                    TStatystykaLacza::Dodaj(FStatystyka.Odpowiedzi);
+                    if (wyjatekUrz)
+                        TStatystykaLacza::Dodaj(FStatystyka.Wyjatki);
+                    FStatystyka.CzasOdpowiedzi(TStatystykaLacza::TerazUs() - wyslanoUs);
                     FZadanie.ZadPowtorz = 0;
                     ATGood = Tick();
                     FBufRX.truncate(static_cast<qsizetype>(FIleOdczytano));
                     fOdebrano = true;
                 }
+            }
+            if (FPodsluchWl.load(std::memory_order_relaxed)) {
+                const QByteArray odebrane = FBufRX.left(static_cast<qsizetype>(FIleOdczytano));
+                TRamkaLacza::TWerdykt w = TRamkaLacza::wDobra;
+                if (fOdebrano)
+                    w = (static_cast<quint8>(FBufRX[1]) & 0x80) ? TRamkaLacza::wWyjatek : TRamkaLacza::wDobra;
+                else if (fTimeOut)
+                    w = FIleOdczytano == 0 ? TRamkaLacza::wBrak : TRamkaLacza::wZlaDlugosc;
+                else if (fDane)
+                    w = static_cast<quint8>(FBufRX[0]) != adres ? TRamkaLacza::wZlyAdres : TRamkaLacza::wZlyCrc;
+                Podsluch(fTimeOut ? TRamkaLacza::rTimeOut : TRamkaLacza::rOdebrana, w, odebrane);
             }
             // A good reply and the progress report go over in one hand-over: each one costs
             // two thread switches, which were most of the time between two requests.
@@ -330,13 +410,17 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             // The first failure is the one reported.
         }
         FMessage = TekstWyjatku(blad);
+        Podsluch(TRamkaLacza::rBladLacza, TRamkaLacza::wBrak, {}, FMessage);
         try {
             PoBledzie();
         } catch (...) {
             qWarning() << "PoBledzie:" << TekstWyjatku(std::current_exception());
         }
         fWyjatek = true;
+        TStatystykaLacza::Dodaj(FStatystyka.BledyLacza);
     }
+    if (fTimeOut)
+        TStatystykaLacza::Dodaj(FStatystyka.TimeOuty);
 
     ++FZadanie.ZadPowtorka;
     const bool wyczerpane = FZadanie.ZadPowtorka > FZadanie.ZadPowtorz;

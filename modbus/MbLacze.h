@@ -32,8 +32,11 @@
 //    locked: the link thread reads them at the next Wyslij.
 //  - Never touch a device, its window or a callback from the link thread: that is what the
 //    main-thread steps are for.
+#include "KonfigLacza.h"
 #include "MbTypy.h"
 #include "MbZamek.h"
+#include "PodsluchLacza.h"
+#include "StatystykaLacza.h"
 
 #include <QEvent>
 #include <QThread>
@@ -42,6 +45,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 
 class TMbLacze : public QThread
@@ -64,6 +68,12 @@ public:
     quint8 Powtorz() const { return FPowtorz.load(); }
     void SetPowtorz(quint8 APowtorz) { FPowtorz.store(APowtorz); }
 
+    // The link's settings as one value (the other kind's fields at their fixed values).
+    virtual TKonfigLacza Konfig() const;
+    // Takes what of AKonfig is not the link's identity: line settings, diagnostic port, time-out,
+    // pause and retransmissions (a new rate or time-out reopens a serial port, as their setters do).
+    virtual void UstawKonfig(const TKonfigLacza &AKonfig);
+
     // Don't-ask period: remaining milliseconds, 0 when none (reading clears an expired one).
     quint32 NiePytaj();
     void SetNiePytaj(quint32 AMs);
@@ -84,6 +94,12 @@ public:
 
     // 32-bit millisecond tick; differences are taken modulo 2^32.
     static quint32 Tick();
+
+    // Exchange counters since the link was created; readable from any thread.
+    const TStatystykaLacza &Statystyka() const { return FStatystyka; }
+    // Any thread. The listener is kept alive here while the link may still call it; nullptr
+    // removes it.
+    void UstawPodsluch(std::shared_ptr<TPodsluchLacza> APodsluch);
 
 protected:
     TMbLacze(TMbMaster *AMaster, TTypLacza ATyp);
@@ -112,6 +128,10 @@ protected:
     std::atomic<bool> FPrzelacz{false};
     quint32 FPrzerwaNiePytaj = 500;     // one don't-ask pass in ms
     quint32 FCzasBezOdpowiedzi = 5000;  // no good reply for this long: NastepnyKandydat()
+    TStatystykaLacza FStatystyka;
+    // For the link thread: what it sent or received, when a listener is set.
+    void Podsluch(TRamkaLacza::TRodzaj ARodzaj, TRamkaLacza::TWerdykt AWerdykt, const QByteArray &ADane,
+                  const QString &AOpis = {});
 
 private:
     friend class TMbUrzadzenie;
@@ -163,6 +183,10 @@ private:
     // during a hand-over).
     int FZadaniePoz = -1;
     quint64 FZadanieSlot = 0;
+
+    std::atomic<bool> FPodsluchWl{false};
+    std::mutex FPodsluchMutex;
+    std::shared_ptr<TPodsluchLacza> FPodsluch;
 
     std::mutex FSenMutex;
     std::condition_variable FSen;

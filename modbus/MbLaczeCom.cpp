@@ -85,6 +85,22 @@ void TMbLaczeCom::SetBaudRate(quint32 ABaudRate)
         FPrzelacz.store(true);
 }
 
+TKonfigLacza TMbLaczeCom::Konfig() const
+{
+    TKonfigLacza k = TMbLacze::Konfig();
+    k.Port = Port();
+    k.Parity = Parity();
+    k.BaudRate = BaudRate();
+    return k;
+}
+
+void TMbLaczeCom::UstawKonfig(const TKonfigLacza &AKonfig)
+{
+    SetParity(AKonfig.Parity);
+    SetBaudRate(AKonfig.BaudRate);
+    TMbLacze::UstawKonfig(AKonfig);
+}
+
 QString TMbLaczeCom::ComString(quint8 APort, bool AClear)
 {
     if (AClear)

@@ -33,6 +33,9 @@ public:
     // Automatic mode: AUTO port or automatic rate.
     bool Auto() const { return FPort == 255 || FBaudRate.load() == 0; }
 
+    TKonfigLacza Konfig() const override;
+    void UstawKonfig(const TKonfigLacza &AKonfig) override;
+
     // "COM10", "AUTO" (AClear true: messages and captions); with AClear false the device path
     // that is opened for the port (empty when no device is assigned).
     static QString ComString(quint8 APort, bool AClear);

@@ -420,6 +420,21 @@ TMbLaczeTcp::TMbLaczeTcp(TMbMaster *AMaster, const QString &ATcpAdres, quint16 A
     Uruchom();
 }
 
+TKonfigLacza TMbLaczeTcp::Konfig() const
+{
+    TKonfigLacza k = TMbLacze::Konfig();
+    k.TcpAdres = TcpAdres();
+    k.TcpPortKom = TcpPortKom();
+    k.TcpPortDiag = TcpPortDiag();
+    return k;
+}
+
+void TMbLaczeTcp::UstawKonfig(const TKonfigLacza &AKonfig)
+{
+    SetTcpPortDiag(AKonfig.TcpPortDiag);
+    TMbLacze::UstawKonfig(AKonfig);
+}
+
 TMbLaczeTcp::~TMbLaczeTcp()
 {
     FPrzerwij.store(true);
@@ -453,6 +468,7 @@ void TMbLaczeTcp::OdpalTcp(bool ANatychmiast)
         FIdTcpClient = std::make_unique<TKlientTcp>();
     if (ANatychmiast) {
         FIdTcpClient->Polacz(FTcpAdres, FTcpPortKom, CzasPolaczenia(), [this] { return Przerwac(); });
+        TStatystykaLacza::Dodaj(FStatystyka.Polaczenia);
         return;
     }
     FProbujePolaczyc.store(true);
@@ -469,6 +485,7 @@ void TMbLaczeTcp::PolaczWTle()
 {
     try {
         FIdTcpClient->Polacz(FTcpAdres, FTcpPortKom, CzasPolaczenia(), [this] { return Przerwac(); });
+        TStatystykaLacza::Dodaj(FStatystyka.Polaczenia);
     } catch (const EModbus &e) {
         SetLaczeBlad(e.Message());
     } catch (const std::exception &e) {

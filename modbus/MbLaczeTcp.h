@@ -81,6 +81,9 @@ public:
     // Not part of the link's identity, so the connection dialog may change it on a live link.
     void SetTcpPortDiag(quint16 APortDiag) { FTcpPortDiag = APortDiag; }
 
+    TKonfigLacza Konfig() const override;
+    void UstawKonfig(const TKonfigLacza &AKonfig) override;
+
     // A background connection attempt is running.
     bool ProbujePolaczyc() const { return FProbujePolaczyc.load(); }
     // Message of the last failed background attempt; empty when none is pending.

@@ -89,6 +89,50 @@ TMbLaczeTcp *TMbMaster::UtworzLacze(const QString &ATcpAdres, quint16 APortKom, 
     return k;
 }
 
+TMbLacze *TMbMaster::UtworzLacze(const TKonfigLacza &AKonfig, TMbLaczeEvent AOnKoniec)
+{
+    TMbLacze *k = nullptr;
+    if (AKonfig.Typ == tlMbRtuTcp)
+        k = UtworzLacze(AKonfig.TcpAdres, AKonfig.TcpPortKom, AKonfig.TcpPortDiag, AKonfig.TimeOut, std::move(AOnKoniec));
+    else if (AKonfig.Typ == tlMbRtuCom)
+        k = UtworzLacze(AKonfig.Port, AKonfig.Parity, AKonfig.BaudRate, AKonfig.TimeOut, std::move(AOnKoniec));
+    if (k) {
+        k->SetPrzerwa(AKonfig.Przerwa);
+        k->SetPowtorz(AKonfig.Powtorz);
+    }
+    return k;
+}
+
+TMbLacze *TMbMaster::ZnajdzLubUtworz(const TKonfigLacza &AKonfig, TMbLaczeEvent AOnKoniec, bool *AUtworzone)
+{
+    if (AUtworzone)
+        *AUtworzone = false;
+    if (TMbLacze *k = TakieLacze(AKonfig))
+        return k;
+    TMbLacze *k = UtworzLacze(AKonfig, std::move(AOnKoniec));
+    if (k && AUtworzone)
+        *AUtworzone = true;
+    return k;
+}
+
+TMbLacze *TMbMaster::TakieLacze(const TKonfigLacza &AKonfig) const
+{
+    if (AKonfig.Typ == tlMbRtuTcp)
+        return TakieLacze(AKonfig.TcpAdres, AKonfig.TcpPortKom);
+    if (AKonfig.Typ == tlMbRtuCom)
+        return TakieLacze(AKonfig.Port);
+    return nullptr;
+}
+
+bool TMbMaster::PodlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie, const TKonfigLacza &AKonfig)
+{
+    TMbLacze *k = TakieLacze(AKonfig);
+    if (!k)
+        return false;
+    k->PodlaczUrzadzenie(AUrzadzenie);
+    return true;
+}
+
 TMbLaczeCom *TMbMaster::TakieLacze(quint8 APort) const
 {
     std::shared_lock<std::shared_mutex> l(FListaSync);

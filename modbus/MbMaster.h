@@ -1,6 +1,7 @@
 #pragma once
 // The single registry of links: creates serial and TCP links, finds the live one for a port
 // or an endpoint, attaches devices to it, and stops them all at program end.
+#include "KonfigLacza.h"
 #include "MbTypy.h"
 
 #include <QObject>
@@ -25,14 +26,23 @@ public:
     TMbLaczeTcp *UtworzLacze(const QString &ATcpAdres, quint16 APortKom, quint16 APortDiag, quint32 ATimeout,
                              TMbLaczeEvent AOnKoniec);
 
+    // The same from one value: the link of AKonfig's kind with its settings, pause and
+    // retransmissions included. Does not look for an existing link either.
+    TMbLacze *UtworzLacze(const TKonfigLacza &AKonfig, TMbLaczeEvent AOnKoniec);
+    // The live link for AKonfig's port or endpoint; created from AKonfig when there is none
+    // (AUtworzone then true). Nothing for a value of an unknown link type.
+    TMbLacze *ZnajdzLubUtworz(const TKonfigLacza &AKonfig, TMbLaczeEvent AOnKoniec, bool *AUtworzone = nullptr);
+
     bool PodlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie, quint8 APort);
     bool PodlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie, const QString &ATcpAdres, quint16 APortKom);
+    bool PodlaczUrzadzenie(TMbUrzadzenie *AUrzadzenie, const TKonfigLacza &AKonfig);
 
     // Port numbers of the live serial links (255 = the AUTO link).
     TZbiorCom ZbiorLaczyCom() const;
     // Safe to call from a link thread as well.
     TMbLaczeCom *TakieLacze(quint8 APort) const;
     TMbLaczeTcp *TakieLacze(const QString &ATcpAdres, quint16 ATcpPortKom) const;
+    TMbLacze *TakieLacze(const TKonfigLacza &AKonfig) const;
 
     // Program end: detaches every device, asks every link to end and waits for the threads
     // while running main-thread events (a thread may be waiting in a hand-over). AMs < 0: no

@@ -26,7 +26,8 @@ using TMbUrzadzenieEvent = std::function<void(TMbUrzadzenie *AUrzadzenie)>;
 using TMbLaczeExc = std::function<void(TMbLacze *ALacze, const QString &AMessage)>;
 using TMbLaczeEvent = std::function<void(TMbLacze *ALacze)>;
 
-enum TTypLacza { tlMbRtuCom, tlMbRtuTcp };
+// A byte, as the settings file keeps it: a value read from a file may name neither kind.
+enum TTypLacza : quint8 { tlMbRtuCom, tlMbRtuTcp };
 
 // Serial port numbers: 0 = COM1 .. 254 = COM255, 255 = automatic port search.
 using TZbiorCom = std::bitset<256>;

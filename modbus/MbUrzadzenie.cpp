@@ -56,14 +56,43 @@ void Wpisz16(TIdBytes &ARamka, int AIdx, quint16 AWartosc)
     ARamka[AIdx] = static_cast<char>(AWartosc >> 8);
     ARamka[AIdx + 1] = static_cast<char>(AWartosc & 0xFF);
 }
+
+constexpr int KRekordPamieci = 32;       // one memory record of a 0x41 reply
+constexpr quint16 KFlagaPamieci3x = 0x2000; // in the block number: three times the records
+constexpr quint16 KDlugoscHistorii = 244; // the 0x43 reply, fixed by the device
 } // namespace
+
+quint16 Modbus::DlugoscOdpowiedzi(const TIdBytes &ARamka)
+{
+    if (ARamka.size() < 2)
+        return 0;
+    const auto bajt = [&](int AIdx) { return AIdx < ARamka.size() ? quint8(ARamka[AIdx]) : quint8(0); };
+    switch (bajt(1)) {
+    case 0x03:
+    case 0x04: // address, function, byte count, the registers, CRC
+        return static_cast<quint16>(5 + 2 * ((bajt(4) << 8) | bajt(5)));
+    case 0x10: // address, function, start, count, CRC
+        return 8;
+    case 0x41: { // address, function, two bytes, the records, CRC
+        const quint16 blok = static_cast<quint16>((bajt(2) << 8) | bajt(3));
+        const int rekordy = (blok & KFlagaPamieci3x) ? 6 : 2;
+        return static_cast<quint16>(4 + rekordy * KRekordPamieci + 2);
+    }
+    case 0x42: // address, function, code, CRC
+        return 5;
+    case 0x43:
+        return KDlugoscHistorii;
+    default:
+        return 0;
+    }
+}
 
 void TMbUrzadzenie::ReadInputRegisters(quint16 AStart, quint16 AIlosc, TMbOdpowiedz APoOdbiorze)
 {
     TIdBytes r = NowaRamka(FAdres, 0x04, 8);
     Wpisz16(r, 2, AStart);
     Wpisz16(r, 4, AIlosc);
-    DodajZadanie(r, static_cast<quint16>(2 * AIlosc + 5), FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
+    DodajZadanie(r, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
 }
 
 void TMbUrzadzenie::ReadHoldingRegisters(quint16 AStart, quint16 AIlosc, TMbOdpowiedz APoOdbiorze)
@@ -71,7 +100,7 @@ void TMbUrzadzenie::ReadHoldingRegisters(quint16 AStart, quint16 AIlosc, TMbOdpo
     TIdBytes r = NowaRamka(FAdres, 0x03, 8);
     Wpisz16(r, 2, AStart);
     Wpisz16(r, 4, AIlosc);
-    DodajZadanie(r, static_cast<quint16>(2 * AIlosc + 5), FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
+    DodajZadanie(r, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
 }
 
 void TMbUrzadzenie::WriteHoldingRegisters(quint16 AStart, quint16 AIlosc, TMbOdpowiedz APoOdbiorze,
@@ -89,46 +118,47 @@ void TMbUrzadzenie::WriteHoldingRegisters(quint16 AStart, quint16 AIlosc, TMbOdp
     r[6] = static_cast<char>((2 * AIlosc) & 0xFF);
     for (int i = 0; i < AIlosc; ++i)
         Wpisz16(r, 7 + 2 * i, AWartosci[i]);
-    DodajZadanie(r, 8, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
+    DodajZadanie(r, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
 }
 
 void TMbUrzadzenie::OdczytPamieci(quint16 AIdxWpisu, TMbOdpowiedz APoOdbiorze)
 {
     TIdBytes r = NowaRamka(FAdres, 0x41, 6);
     Wpisz16(r, 2, AIdxWpisu);
-    DodajZadanie(r, 70, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
+    DodajZadanie(r, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
 }
 
 void TMbUrzadzenie::OdczytPamieci3x(quint16 AIdxWpisu, TMbOdpowiedz APoOdbiorze)
 {
     TIdBytes r = NowaRamka(FAdres, 0x41, 6);
     Wpisz16(r, 2, static_cast<quint16>(AIdxWpisu + 0x2000));
-    DodajZadanie(r, 198, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
+    DodajZadanie(r, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
 }
 
 void TMbUrzadzenie::EkstraFunkcja(quint8 AKod, TMbOdpowiedz APoOdbiorze)
 {
     TIdBytes r = NowaRamka(FAdres, 0x42, 5);
     r[2] = static_cast<char>(AKod);
-    DodajZadanie(r, 5, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
+    DodajZadanie(r, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
 }
 
 void TMbUrzadzenie::OdczytHistorii(TMbOdpowiedz APoOdbiorze)
 {
     TIdBytes r = NowaRamka(FAdres, 0x43, 4);
-    DodajZadanie(r, 244, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
+    DodajZadanie(r, FLacze ? FLacze->Powtorz() : 0, std::move(APoOdbiorze));
 }
 
-void TMbUrzadzenie::DodajZadanie(TIdBytes ARamka, quint16 AOczekiwane, quint8 APowtorz, TMbOdpowiedz APoOdbiorze)
+void TMbUrzadzenie::DodajZadanie(TIdBytes ARamka, quint8 APowtorz, TMbOdpowiedz APoOdbiorze)
 {
     if (!FLacze)
         return;
+    const quint16 oczekiwane = Modbus::DlugoscOdpowiedzi(ARamka);
     Modbus::ZapiszCrc(ARamka);
     auto z = std::make_unique<TZadanie>();
     z->ZadUrzadzenie = this;
     z->ZadPowtorz = APowtorz;
     z->ZadPowtorka = 0;
-    z->ZadOczekiwane = AOczekiwane;
+    z->ZadOczekiwane = oczekiwane;
     z->ZadDoWyslania = static_cast<std::uint16_t>(ARamka.size());
     z->ZadDane = ARamka;
     z->ZadPoOdbiorze = std::move(APoOdbiorze);

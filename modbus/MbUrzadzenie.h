@@ -9,6 +9,14 @@
 #include <deque>
 #include <memory>
 
+namespace Modbus {
+
+// The length of the normal reply to the request frame ARamka (address and CRC included), from
+// its function and fields as the device answers them; 0 for a frame this system never sends.
+quint16 DlugoscOdpowiedzi(const TIdBytes &ARamka);
+
+} // namespace Modbus
+
 class TMbUrzadzenie : public QObject
 {
 public:
@@ -46,7 +54,7 @@ private:
     friend class TMbLacze;
     friend class TMbMaster;
 
-    void DodajZadanie(TIdBytes ARamka, quint16 AOczekiwane, quint8 APowtorz, TMbOdpowiedz APoOdbiorze);
+    void DodajZadanie(TIdBytes ARamka, quint8 APowtorz, TMbOdpowiedz APoOdbiorze);
     void KasujKolejke();
     static TIdBytes NowaRamka(quint8 AAdres, quint8 AFunkcja, int ADlugosc);
 

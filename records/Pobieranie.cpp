@@ -89,20 +89,14 @@ quint8 TUrzadzenieMb::Adres() const { return FUrz->Adres(); }
 
 quint16 TUrzadzenieMb::TcpPort() const
 {
-    TMbLacze *L = FUrz->Lacze();
-    if (L && L->Typ() == tlMbRtuTcp)
-        if (auto *T = dynamic_cast<TMbLaczeTcp *>(L))
-            return T->TcpPortKom();
-    return 0;
+    const TMbLacze *L = FUrz->Lacze();
+    return L && L->Konfig().Tcp() ? L->Konfig().TcpPortKom : 0;
 }
 
 QString TUrzadzenieMb::TcpAdres() const
 {
-    TMbLacze *L = FUrz->Lacze();
-    if (L && L->Typ() == tlMbRtuTcp)
-        if (auto *T = dynamic_cast<TMbLaczeTcp *>(L))
-            return T->TcpAdres();
-    return {};
+    const TMbLacze *L = FUrz->Lacze();
+    return L && L->Konfig().Tcp() ? L->Konfig().TcpAdres : QString();
 }
 
 // --- downloads ---

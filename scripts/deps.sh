@@ -8,6 +8,8 @@ PACKAGES=(
   libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev socat
+  qt6-httpserver-dev qt6-websockets-dev libmosquitto-dev   # the monitor's exporters
+  mosquitto mosquitto-clients prometheus                   # their real peers in the tests
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream groff-base   # validators of the desktop files and man pages (ctest)

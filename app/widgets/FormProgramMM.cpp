@@ -8,6 +8,7 @@
 #include "Komunikaty.h"
 #include "Modbus.h"
 #include "OknoModbusInfo.h"
+#include "Obszar.h"
 #include "PlikUstawien.h"
 #include "PolaczeniaUstawien.h"
 #include "PortySzeregowe.h"
@@ -368,12 +369,18 @@ TStronaKodowa TFormProgramMM::StronaKodowa() const
 void TFormProgramMM::WczytajUstawienia(const QString &APlik)
 {
     Drzewo->Wyczysc();
-    const Ustawienia::TWczytaneUstawienia u = Ustawienia::WczytajUstawienia(APlik, StronaKodowa());
+    const Ustawienia::TWczytanyObszar u = Ustawienia::WczytajObszar(APlik, StronaKodowa());
     if (!u.Otwarty)
         throw std::runtime_error(u.Blad.toStdString());
+    ZbudujObszar(u.Obszar);
+    if (u.Uszkodzony)
+        KomunikatOstrzezenia(tr("Plik ustawień jest uszkodzony!"));
+}
 
-    if (u.Naglowek) {
-        const Ustawienia::TNaglowekUstawien &n = *u.Naglowek;
+void TFormProgramMM::ZbudujObszar(const Ustawienia::TObszar &AObszar)
+{
+    if (AObszar.OknoGlowne) {
+        const Ustawienia::TNaglowekUstawien &n = *AObszar.OknoGlowne;
         if (n.Width > 0 && n.Height > 0) {
             // The file gives the outer rectangle; a screen smaller than the one it was saved on
             // still shows the whole window.
@@ -396,25 +403,25 @@ void TFormProgramMM::WczytajUstawienia(const QString &APlik)
 
     const TMbLaczeEvent onKoniec = [this](TMbLacze *ALacze) { OnKoniecLacza(ALacze); };
     QVector<TFormZasilacz *> okna;
-    for (const Ustawienia::TZasilaczUstawien &z : u.Zasilacze) {
+    for (const Ustawienia::TZasilaczObszaru &z : AObszar.Zasilacze) {
         TFormZasilacz *okno = DodajZasilacz(z.Nazwa, z.Adres, z.PodgladOkres, nullptr);
-        Ustawienia::PolaczZasilacz(*FMaster, okno->Urzadzenie(), z, onKoniec);
+        Ustawienia::PolaczZasilacz(*FMaster, okno->Urzadzenie(), z.Lacze, onKoniec);
         if (QMdiSubWindow *pod = PodOkno(okno))
-            if (z.Width > 0 && z.Height > 0)
-                pod->setGeometry(z.Left, z.Top, z.Width, z.Height);
+            if (z.Okno.Width > 0 && z.Okno.Height > 0)
+                pod->setGeometry(z.Okno.Left, z.Okno.Top, z.Okno.Width, z.Okno.Height);
         okna.append(okno);
     }
     // The states once every window stands: the workspace maximises whichever window comes up
     // while one is maximised, so that one goes last.
     for (int i = 0; i < okna.size(); ++i)
-        if (u.Zasilacze[i].Stan == Ustawienia::soMinimalny)
+        if (AObszar.Zasilacze[i].Okno.Stan == Ustawienia::soMinimalny)
             if (QMdiSubWindow *pod = PodOkno(okna[i]))
                 pod->showMinimized();
     for (int i = 0; i < okna.size(); ++i)
-        if (u.Zasilacze[i].Stan == Ustawienia::soMaksymalny)
+        if (AObszar.Zasilacze[i].Okno.Stan == Ustawienia::soMaksymalny)
             if (QMdiSubWindow *pod = PodOkno(okna[i]))
                 pod->showMaximized();
-    for (const Ustawienia::TWezelWczytany &w : Ustawienia::DrzewoZRekordow(u.Zasilacze)) {
+    for (const Ustawienia::TWezelObszaru &w : AObszar.Drzewo) {
         if (!w.Grupa) {
             Drzewo->DodajZasilacz(okna.value(w.Zasilacz));
             continue;
@@ -425,12 +432,11 @@ void TFormProgramMM::WczytajUstawienia(const QString &APlik)
         if (w.Rozwiniety)
             g->setExpanded(true);
     }
-    if (u.Uszkodzony)
-        KomunikatOstrzezenia(tr("Plik ustawień jest uszkodzony!"));
 }
 
-bool TFormProgramMM::ZapiszUstawienia(const QString &APlik, QString *ABlad)
+Ustawienia::TObszar TFormProgramMM::Obszar() const
 {
+    Ustawienia::TObszar o;
     Ustawienia::TNaglowekUstawien n;
     n.SzerokoscDrzewa = quint16(std::max(0, Splitter->sizes().value(0)));
     QRect zewn = frameGeometry();
@@ -443,63 +449,48 @@ bool TFormProgramMM::ZapiszUstawienia(const QString &APlik, QString *ABlad)
     n.Top = zewn.top();
     n.Width = zewn.width();
     n.Height = zewn.height();
+    o.OknoGlowne = n;
 
     const auto zasilacz = [](TZasilaczOkno *AOkno) {
-        Ustawienia::TWezelDrzewa w;
+        Ustawienia::TZasilaczObszaru z;
         auto *okno = dynamic_cast<TFormZasilacz *>(AOkno);
         QMdiSubWindow *pod = PodOkno(AOkno);
-        w.Widoczny = okno && !(pod ? pod->isHidden() : okno->isHidden());
+        z.Okno.Widoczne = okno && !(pod ? pod->isHidden() : okno->isHidden());
         if (!okno)
-            return w;
-        Ustawienia::TZasilaczUstawien &z = w.Zasilacz;
+            return z;
         z.Nazwa = okno->windowTitle();
         const TMbUrzadzenie *urz = okno->Urzadzenie();
         z.Adres = urz->Adres();
         z.PodgladOkres = urz->PodgladOkres();
-        if (const TMbLacze *l = urz->Lacze()) {
-            z.Timeout = l->TimeOut();
-            z.Pauza = l->Przerwa();
-            z.Powtorzenia = l->Powtorz();
-        }
-        if (const auto *tcp = dynamic_cast<const TMbLaczeTcp *>(urz->Lacze())) {
-            z.TypLacza = Ustawienia::KLaczeTcp;
-            z.TcpAdres = tcp->TcpAdres();
-            z.TcpPort = tcp->TcpPortKom();
-            z.PortDiag = tcp->TcpPortDiag();
-        } else if (const auto *com = dynamic_cast<const TMbLaczeCom *>(urz->Lacze())) {
-            z.TypLacza = Ustawienia::KLaczeCom;
-            z.Port = com->Port();
-            z.Parity = com->Parity();
-            z.BaudRate = com->BaudRate();
-        }
+        if (const TMbLacze *l = urz->Lacze())
+            z.Lacze = l->Konfig();
         const Qt::WindowStates stan = pod ? pod->windowState() : okno->windowState();
         const QRect g = pod ? TPamiecPolozenia::Normalne(pod) : okno->geometry();
-        z.Left = g.left();
-        z.Top = g.top();
-        z.Width = g.width();
-        z.Height = g.height();
-        z.Stan = stan & Qt::WindowMinimized   ? Ustawienia::soMinimalny
-                 : stan & Qt::WindowMaximized ? Ustawienia::soMaksymalny
-                                              : Ustawienia::soNormalny;
-        return w;
+        z.Okno.Left = g.left();
+        z.Okno.Top = g.top();
+        z.Okno.Width = g.width();
+        z.Okno.Height = g.height();
+        z.Okno.Stan = stan & Qt::WindowMinimized   ? Ustawienia::soMinimalny
+                      : stan & Qt::WindowMaximized ? Ustawienia::soMaksymalny
+                                                   : Ustawienia::soNormalny;
+        return z;
     };
-    QVector<Ustawienia::TWezelDrzewa> drzewo;
     for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) {
         QTreeWidgetItem *w = Drzewo->topLevelItem(i);
         if (!TDrzewoZasilaczy::JestGrupa(w)) {
-            drzewo.append(zasilacz(TDrzewoZasilaczy::Okno(w)));
+            o.DodajZasilacz(zasilacz(TDrzewoZasilaczy::Okno(w)));
             continue;
         }
-        Ustawienia::TWezelDrzewa g;
-        g.Grupa = true;
-        g.Nazwa = w->text(0);
-        g.Rozwiniety = w->isExpanded();
+        const int g = o.DodajGrupe(w->text(0), w->isExpanded());
         for (int c = 0; c < w->childCount(); ++c)
-            g.Dzieci.append(zasilacz(TDrzewoZasilaczy::Okno(w->child(c))));
-        drzewo.append(g);
+            o.DodajZasilacz(zasilacz(TDrzewoZasilaczy::Okno(w->child(c))), g);
     }
-    const Ustawienia::TWynikZapisu wynik
-        = Ustawienia::ZapiszUstawienia(APlik, n, Ustawienia::RekordyZDrzewa(drzewo), StronaKodowa());
+    return o;
+}
+
+bool TFormProgramMM::ZapiszUstawienia(const QString &APlik, QString *ABlad)
+{
+    const Ustawienia::TWynikZapisu wynik = Ustawienia::ZapiszObszar(APlik, Obszar(), StronaKodowa());
     if (!wynik.Ok && ABlad)
         *ABlad = wynik.Blad;
     return wynik.Ok;
@@ -579,10 +570,8 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
     okno->setWindowTitle(ANazwa);
     TMbUrzadzenie *urz = okno->Urzadzenie();
     urz->SetPodgladOkres(APodgladOkres);
-    if (auto *tcp = dynamic_cast<TMbLaczeTcp *>(ALacze))
-        FMaster->PodlaczUrzadzenie(urz, tcp->TcpAdres(), tcp->TcpPortKom());
-    else if (auto *com = dynamic_cast<TMbLaczeCom *>(ALacze))
-        FMaster->PodlaczUrzadzenie(urz, com->Port());
+    if (ALacze)
+        FMaster->PodlaczUrzadzenie(urz, ALacze->Konfig());
     okno->WywalMnie = [this](TFormZasilacz *o) { WywalMnie(o); };
     okno->AktualizujDrzewo = [this](TFormZasilacz *o) { AktualizujDrzewo(o); };
     okno->OdswiezDrzewo = [this] { OdswiezDrzewo(); };

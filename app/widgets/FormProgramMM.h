@@ -3,6 +3,7 @@
 // workspace area, the main menu, the preferences and the language switch.
 #include "DrzewoZasilaczy.h"
 #include "ModbusKonfig.h"
+#include "Obszar.h"
 #include "StronaKodowa.h"
 
 #include <QList>
@@ -87,7 +88,13 @@ public:
     TDlgModbusKonfig *DlgModbusKonfig = nullptr;
     // The workspace's supplies as the connection dialog checks them.
     TListaZasilaczy OpisyZasilaczy() const;
-    // Writes the workspace to a settings file; false (and ABlad, the system's text) on failure.
+    // The workspace as it stands: the tree in order, every supply with its device, link and window
+    // placement, and the main window's placement.
+    Ustawienia::TObszar Obszar() const;
+    // Opens the supply windows of AObszar in its order, connects them through the master and puts
+    // them into the tree; the main window takes its placement when AObszar has one.
+    void ZbudujObszar(const Ustawienia::TObszar &AObszar);
+    // Writes the workspace (Obszar) to a settings file; false (and ABlad, the system's text) on failure.
     bool ZapiszUstawienia(const QString &APlik, QString *ABlad = nullptr);
     // The 8-bit code page of the settings file's strings (ini key Program/StronaKodowa, else
     // the one of the system's locale).

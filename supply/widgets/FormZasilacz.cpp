@@ -434,29 +434,8 @@ void TFormZasilacz::BtnUstawieniaClick()
     d.NazwaUrzadzenia = windowTitle();
     d.Adres = Zasilacz->Adres();
     d.PodgladOkres = Zasilacz->PodgladOkres();
-    d.Typ = lacze ? lacze->Typ() : tlMbRtuCom;
-    if (lacze) {
-        d.TimeOut = lacze->TimeOut();
-        d.Przerwa = lacze->Przerwa();
-        d.Powtorz = lacze->Powtorz();
-    }
-    if (const auto *tcp = dynamic_cast<const TMbLaczeTcp *>(lacze)) {
-        d.Port = 0;
-        d.Parity = 0;
-        d.BaudRate = 115200;
-        d.TcpAdres = tcp->TcpAdres();
-        d.TcpPortKom = tcp->TcpPortKom();
-        d.TcpPortDiag = tcp->TcpPortDiag();
-    } else {
-        if (const auto *com = dynamic_cast<const TMbLaczeCom *>(lacze)) {
-            d.Port = com->Port();
-            d.Parity = com->Parity();
-            d.BaudRate = com->BaudRate();
-        }
-        d.TcpAdres.clear();
-        d.TcpPortKom = 2101;
-        d.TcpPortDiag = 2023;
-    }
+    // A supply without a link keeps the dialog's own values, as a serial link's.
+    d.UstawLacze(lacze ? lacze->Konfig() : d.KonfigLacza().JakoSzeregowa());
     if (d.exec() != QDialog::Accepted)
         return;
     // The dialog has already applied the link's own settings.
@@ -515,19 +494,18 @@ void TFormZasilacz::ZasilaczErrDane(TMbUrzadzenie *)
 void TFormZasilacz::ZasilaczErrException(TMbLacze *ALacze, const QString &AMessage)
 {
     // A port the user may not open, or one without its device, comes with what to do about it.
-    const auto *com = dynamic_cast<const TMbLaczeCom *>(ALacze);
-    PokazInfo(OpisWyjatku(ALacze, AMessage), com ? PoradaPortu(com->Port()) : QString());
+    const TKonfigLacza k = ALacze ? ALacze->Konfig() : TKonfigLacza();
+    PokazInfo(OpisWyjatku(ALacze, AMessage), ALacze && k.Com() ? PoradaPortu(k.Port) : QString());
 }
 
 QString TFormZasilacz::OpisWyjatku(const TMbLacze *ALacze, const QString &AMessage)
 {
     if (!ALacze)
         return QString();
-    if (ALacze->Typ() == tlMbRtuCom) {
-        const auto *com = dynamic_cast<const TMbLaczeCom *>(ALacze);
-        return tr("Brak połączenia z portem ") + (com ? ModbusKonfig::NazwaPortu(com->Port()) : QString());
-    }
-    if (ALacze->Typ() == tlMbRtuTcp)
+    const TKonfigLacza k = ALacze->Konfig();
+    if (k.Com())
+        return tr("Brak połączenia z portem ") + ModbusKonfig::NazwaPortu(k.Port);
+    if (k.Tcp())
         return OpisBleduTcp(AMessage);
     return QString();
 }

@@ -331,6 +331,75 @@ TEST_F(DrzewoUstawieniaTest, DamagedFileWarnsAndKeepsWhatCameBefore)
     drugie.close();
 }
 
+TEST_F(DrzewoUstawieniaTest, WindowsGiveTheWorkspaceModelAndAreBuiltFromIt)
+{
+    TOkno okno(Ini());
+    okno.show();
+    Zbuduj(okno);
+    const Ustawienia::TObszar o = okno.Obszar();
+    ASSERT_EQ(o.Zasilacze.size(), 4);
+    ASSERT_EQ(o.Drzewo.size(), 4);
+    EXPECT_EQ(o.Drzewo[0].Nazwa, QStringLiteral("Hala"));
+    EXPECT_TRUE(o.Drzewo[0].Rozwiniety);
+    EXPECT_EQ(o.Drzewo[0].Zasilacze, (QVector<int>{0, 1}));
+    EXPECT_EQ(o.Drzewo[1].Nazwa, QStringLiteral("Pusta"));
+    EXPECT_EQ(o.Grupa(1), QStringLiteral("Hala"));
+    EXPECT_EQ(o.Zasilacze[1].Nazwa, QStringLiteral("EMBER"));
+    EXPECT_EQ(o.Zasilacze[1].PodgladOkres, 500u);
+    const TKonfigLacza tcp = Zasilacz(okno, 0)->Urzadzenie()->Lacze()->Konfig();
+    EXPECT_EQ(tcp.TcpPortKom, PortA);
+    EXPECT_EQ(tcp.Przerwa, 15u);
+    EXPECT_EQ(o.Zasilacze[2].Lacze, tcp);
+    TKonfigLacza com = TKonfigLacza::Szeregowa(5, 1, 9600, 400);
+    com.Powtorz = 0; // a new link's own
+    EXPECT_EQ(o.Zasilacze[3].Lacze, com);
+    EXPECT_EQ(o.Zasilacze[3].Adres, 7);
+    EXPECT_TRUE(o.Zasilacze[3].Okno.Widoczne);
+    EXPECT_GT(o.Zasilacze[3].Okno.Width, 0);
+
+    // Another main window (its own master) built from the model: the same tree, links made from
+    // the values, and the model it gives back is the one it was built from.
+    TOkno drugie(Ini(QStringLiteral("b")));
+    drugie.show();
+    drugie.ZbudujObszar(o);
+    EXPECT_EQ(Opis(drugie.Drzewo), Opis(okno.Drzewo));
+    const Ustawienia::TObszar z = drugie.Obszar();
+    EXPECT_EQ(z.Zasilacze, o.Zasilacze);
+    EXPECT_EQ(z.Drzewo, o.Drzewo);
+    drugie.close();
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, ImpossibleRecordWarnsAndKeepsWhatCameBefore)
+{
+    // Two good supplies, then one at address 0: the program's damaged-file warning, the good
+    // ones stay.
+    Ustawienia::TZasilaczUstawien z;
+    z.TypLacza = Ustawienia::KLaczeTcp;
+    z.TcpAdres = QStringLiteral("127.0.0.1");
+    z.TcpPort = PortA;
+    z.Nazwa = QStringLiteral("pierwszy");
+    z.Adres = 1;
+    Ustawienia::TZasilaczUstawien drugi = z;
+    drugi.Nazwa = QStringLiteral("drugi");
+    drugi.Adres = 2;
+    Ustawienia::TZasilaczUstawien zly = z;
+    zly.Nazwa = QStringLiteral("zly");
+    zly.Adres = 0;
+    const QString plik = Vtl(QStringLiteral("zly.vtl"));
+    ASSERT_TRUE(Ustawienia::ZapiszUstawienia(plik, {}, {z, drugi, zly, z}, TStronaKodowa::cp1250).Ok);
+
+    TOkno okno(Ini());
+    okno.show();
+    okno.Plik = plik;
+    OdpowiedzNaKomunikat();
+    okno.MiZasilaczWczytajClick();
+    EXPECT_EQ(Komunikaty, QStringList{QStringLiteral("Plik ustawień jest uszkodzony!")});
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("pierwszy drugi"));
+    EXPECT_EQ(Okna(okno).size(), 2);
+    okno.close();
+}
+
 TEST_F(DrzewoUstawieniaTest, FilesThatCannotBeOpened)
 {
     // At the start: silent, an empty workspace.

@@ -50,6 +50,8 @@ TEST_P(Ramka, GoesOutExactlyAndItsReplyIsTakenWhole)
     EXPECT_EQ(n[0].Ramka.toHex(), QByteArray(p.Ramka));
     EXPECT_EQ(n[0].DoWyslania, n[0].Ramka.size());
     EXPECT_EQ(n[0].Oczekiwane, p.Oczekiwane);
+    // The expected length is a function of the request as it went out.
+    EXPECT_EQ(Modbus::DlugoscOdpowiedzi(n[0].Ramka), p.Oczekiwane);
     // The callback gets the whole frame, address to CRC, exactly as long as expected.
     EXPECT_EQ(odebrane, PoprawnaOdpowiedz(n[0].Ramka));
     EXPECT_EQ(odebrane.size(), p.Oczekiwane);

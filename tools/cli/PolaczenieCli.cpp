@@ -1,12 +1,16 @@
 #include "PolaczenieCli.h"
 
 #include "PortySzeregowe.h"
+#include "Slad.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -18,6 +22,10 @@ const QString OParity = QStringLiteral("parity");
 const QString OTimeout = QStringLiteral("timeout");
 const QString ORetries = QStringLiteral("retries");
 const QString OPortMap = QStringLiteral("port-map");
+const QString OTrace = QStringLiteral("trace");
+
+// The rates the serial link can be set to.
+const quint32 KPredkosci[] = {9600, 19200, 38400, 57600, 115200};
 
 // The port a --device PATH is carried on when no --com names one.
 const quint8 PortUrzadzenia = 254;
@@ -43,7 +51,8 @@ bool Liczba(const QString &ATekst, quint64 AMin, quint64 AMax, quint64 &AWynik)
 
 void TPolaczenieCli::DodajOpcje(QCommandLineParser &P)
 {
-    P.addOption({OTcp, QStringLiteral("RTU over TCP to a converter at HOST:PORT."), QStringLiteral("HOST:PORT")});
+    P.addOption({OTcp, QStringLiteral("RTU over TCP to a converter at HOST[:PORT] (port 2101 when not given)."),
+                 QStringLiteral("HOST[:PORT]")});
     P.addOption({OCom, QStringLiteral("Serial port number 1..255 (COM1..COM255), or auto to search for a free port."),
                  QStringLiteral("N")});
     P.addOption({ODevice, QStringLiteral("Serial device path, e.g. /dev/ttyUSB0 or /dev/serial/by-id/..."),
@@ -56,6 +65,8 @@ void TPolaczenieCli::DodajOpcje(QCommandLineParser &P)
     P.addOption({OTimeout, QStringLiteral("Reply time-out in ms (default: 200 serial, 1000 TCP)."), QStringLiteral("MS")});
     P.addOption({ORetries, QStringLiteral("Retransmissions after the first transmission, 0..10 (default: 3)."),
                  QStringLiteral("N")});
+    P.addOption({OTrace, QStringLiteral("Every frame sent and received on stderr: time, direction, hex bytes, decoded summary "
+                                        "and verdict; also time-outs, retransmissions and transport failures.")});
     P.addOption({OPortMap, QStringLiteral("Serial port overrides, e.g. COM3=/dev/ttyUSB0[,COM4=...]; also read from "
                                           "[Porty] of Vantrel.ini and from VANTREL_PORT_MAP."),
                  QStringLiteral("MAP")});
@@ -65,6 +76,7 @@ TPolaczenieCli::TPolaczenieCli() = default;
 
 TPolaczenieCli::~TPolaczenieCli()
 {
+    FKolejne.clear();
     delete FUrzadzenie;
     FMaster.ZatrzymajWszystko();
 }
@@ -92,12 +104,18 @@ bool TPolaczenieCli::Odczytaj(const QCommandLineParser &P, QString &ABlad)
     FTcp = P.isSet(OTcp);
     if (FTcp) {
         const QString v = P.value(OTcp);
-        const int dwukropek = v.lastIndexOf(QLatin1Char(':'));
-        FHost = dwukropek > 0 ? v.left(dwukropek) : QString();
+        // HOST, HOST:PORT, [V6]:PORT or a bare V6 address (more than one colon, no brackets).
+        int dwukropek = v.lastIndexOf(QLatin1Char(':'));
+        if (dwukropek >= 0 && !v.startsWith(QLatin1Char('[')) && v.indexOf(QLatin1Char(':')) != dwukropek)
+            dwukropek = -1;
+        if (v.startsWith(QLatin1Char('[')) && dwukropek < v.indexOf(QLatin1Char(']')))
+            dwukropek = -1;
+        FHost = dwukropek >= 0 ? v.left(dwukropek) : v;
         if (FHost.startsWith(QLatin1Char('[')) && FHost.endsWith(QLatin1Char(']')))
             FHost = FHost.mid(1, FHost.size() - 2);
-        if (FHost.isEmpty() || !Liczba(v.mid(dwukropek + 1), 1, 65535, n)) {
-            ABlad = QStringLiteral("--tcp wants HOST:PORT, e.g. 192.168.1.10:2101");
+        n = 2101;
+        if (FHost.isEmpty() || (dwukropek >= 0 && !Liczba(v.mid(dwukropek + 1), 1, 65535, n))) {
+            ABlad = QStringLiteral("--tcp wants HOST or HOST:PORT, e.g. 192.168.1.10:2101");
             return false;
         }
         FPortTcp = static_cast<quint16>(n);
@@ -129,10 +147,10 @@ bool TPolaczenieCli::Odczytaj(const QCommandLineParser &P, QString &ABlad)
         const QString v = P.value(OBaud);
         if (v.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0)
             FBaudRate = 0;
-        else if (Liczba(v, 1, 4000000, n))
+        else if (Liczba(v, 1, 4000000, n) && std::find(std::begin(KPredkosci), std::end(KPredkosci), n) != std::end(KPredkosci))
             FBaudRate = static_cast<quint32>(n);
         else {
-            ABlad = QStringLiteral("--baud wants a rate in bit/s or auto");
+            ABlad = QStringLiteral("--baud wants 9600, 19200, 38400, 57600, 115200 or auto");
             return false;
         }
     }
@@ -149,7 +167,8 @@ bool TPolaczenieCli::Odczytaj(const QCommandLineParser &P, QString &ABlad)
             return false;
         }
     }
-    FTimeOut = FTcp ? 1000 : 200;
+    FTimeOut = FTcp ? FDomyslnyTcp : FDomyslnyCom;
+    FPowtorz = FDomyslnePowtorz;
     if (P.isSet(OTimeout)) {
         if (!Liczba(P.value(OTimeout), 1, 600000, n)) {
             ABlad = QStringLiteral("--timeout wants milliseconds");
@@ -164,24 +183,81 @@ bool TPolaczenieCli::Odczytaj(const QCommandLineParser &P, QString &ABlad)
         }
         FPowtorz = static_cast<quint8>(n);
     }
+    FSlad = P.isSet(OTrace);
     return true;
+}
+
+TKonfigLacza TPolaczenieCli::Konfig() const
+{
+    TKonfigLacza k = FTcp ? TKonfigLacza::PoTcp(FHost, FPortTcp, TKonfigLacza::KTcpPortDiag, FTimeOut)
+                          : TKonfigLacza::Szeregowa(FPort, FParity, FBaudRate, FTimeOut);
+    k.Przerwa = 0;
+    k.Powtorz = FPowtorz;
+    return k;
 }
 
 TMbUrzadzenie *TPolaczenieCli::Podlacz(quint8 AAdres)
 {
-    if (FTcp) {
-        FLacze = FMaster.UtworzLacze(FHost, FPortTcp, 2023, FTimeOut, nullptr);
-    } else {
-        FLacze = FMaster.UtworzLacze(FPort, FParity, FBaudRate, FTimeOut, nullptr);
-    }
-    FLacze->SetPowtorz(FPowtorz);
-    FLacze->SetPrzerwa(0);
+    const TKonfigLacza k = Konfig();
+    FLacze = FMaster.UtworzLacze(k, nullptr);
+    if (FSlad)
+        FLacze->UstawPodsluch(NowySlad());
     FUrzadzenie = new TMbUrzadzenie(&FMaster, AAdres);
-    if (FTcp)
-        FMaster.PodlaczUrzadzenie(FUrzadzenie, FHost, FPortTcp);
-    else
-        FMaster.PodlaczUrzadzenie(FUrzadzenie, FPort);
+    FMaster.PodlaczUrzadzenie(FUrzadzenie, k);
     return FUrzadzenie;
+}
+
+TMbUrzadzenie *TPolaczenieCli::Kolejne(quint8 AAdres)
+{
+    // The link comes with the first device, which stays while the others come and go: a link
+    // ends when its last device leaves.
+    if (!FLacze)
+        Podlacz(AAdres);
+    auto u = std::make_unique<TMbUrzadzenie>(&FMaster, AAdres);
+    FMaster.PodlaczUrzadzenie(u.get(), Konfig());
+    FKolejne.push_back(std::move(u));
+    return FKolejne.back().get();
+}
+
+void TPolaczenieCli::Usun(TMbUrzadzenie *AU)
+{
+    for (auto it = FKolejne.begin(); it != FKolejne.end(); ++it)
+        if (it->get() == AU) {
+            FKolejne.erase(it);
+            return;
+        }
+}
+
+bool TPolaczenieCli::OdczytajAdresy(const QCommandLineParser &AParser, QVector<quint8> &AAdresy, QString &ABlad)
+{
+    AAdresy.clear();
+    const QString v = AParser.value(QStringLiteral("address"));
+    bool dobry = AParser.isSet(QStringLiteral("address")) && !v.trimmed().isEmpty();
+    QVector<bool> jest(248, false);
+    for (const QString &czesc : v.split(QLatin1Char(','))) {
+        if (!dobry)
+            break;
+        const QStringList od_do = czesc.trimmed().split(QLatin1Char('-'));
+        bool ok1 = false, ok2 = false;
+        const uint a = od_do.value(0).toUInt(&ok1);
+        const uint b = od_do.size() == 2 ? od_do[1].toUInt(&ok2) : a;
+        if (od_do.size() == 1)
+            ok2 = ok1;
+        if (od_do.size() > 2 || !ok1 || !ok2 || a < 1 || b > 247 || a > b) {
+            dobry = false;
+            break;
+        }
+        for (uint x = a; x <= b; ++x)
+            if (!jest[int(x)]) {
+                jest[int(x)] = true;
+                AAdresy << quint8(x);
+            }
+    }
+    if (!dobry) {
+        ABlad = QStringLiteral("--address wants addresses 1..247 and ranges, e.g. 1,3,5-9");
+        return false;
+    }
+    return true;
 }
 
 QString TPolaczenieCli::Opis() const

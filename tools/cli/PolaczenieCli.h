@@ -10,11 +10,21 @@
 #include <QCommandLineParser>
 
 #include <memory>
+#include <vector>
 
 class TPolaczenieCli
 {
 public:
     static void DodajOpcje(QCommandLineParser &AParser);
+    // Defaults a command wants instead of the usual ones (a scan's short time-out); before Odczytaj.
+    void UstawDomyslne(quint32 ATimeOutCom, quint32 ATimeOutTcp, quint8 APowtorz)
+    {
+        FDomyslnyCom = ATimeOutCom;
+        FDomyslnyTcp = ATimeOutTcp;
+        FDomyslnePowtorz = APowtorz;
+    }
+    // A fixed serial rate in place of --baud (the scan tries the rates one by one).
+    void UstawPredkosc(quint32 ABaudRate) { FBaudRate = ABaudRate; }
 
     TPolaczenieCli();
     ~TPolaczenieCli();
@@ -25,6 +35,13 @@ public:
     static bool OdczytajAdres(const QCommandLineParser &AParser, uint &AAdres, QString &ABlad);
     // Creates the link through the master and a device on it (owned here).
     TMbUrzadzenie *Podlacz(quint8 AAdres);
+    // Another device on the same link (owned here), made after Podlacz's (which keeps the link).
+    TMbUrzadzenie *Kolejne(quint8 AAdres);
+    // Detaches and frees a device made by Kolejne.
+    void Usun(TMbUrzadzenie *AUrzadzenie);
+    // --address as a list: 1,3,5-9, each address once, in the order given.
+    static bool OdczytajAdresy(const QCommandLineParser &AParser, QVector<quint8> &AAdresy, QString &ABlad);
+    TMbMaster &Master() { return FMaster; }
 
     // "COM3 (/dev/ttyUSB0)", "192.168.1.10:2101".
     QString Opis() const;
@@ -32,12 +49,18 @@ public:
     QString OpisBledu(TMbLacze *ALacze, const QString &AMessage) const;
     bool Tcp() const { return FTcp; }
     bool AutoPredkosc() const { return !FTcp && FBaudRate == 0; }
+    // The link the options name, as one value.
+    TKonfigLacza Konfig() const;
     TMbLacze *Lacze() const { return FLacze; }
 
 private:
     TMbMaster FMaster;
     TMbLacze *FLacze = nullptr;
     TMbUrzadzenie *FUrzadzenie = nullptr;
+    std::vector<std::unique_ptr<TMbUrzadzenie>> FKolejne;
+    bool FSlad = false;
+    quint32 FDomyslnyCom = 200, FDomyslnyTcp = 1000;
+    quint8 FDomyslnePowtorz = 3;
     bool FTcp = false;
     QString FHost;
     quint16 FPortTcp = 0;

@@ -33,6 +33,19 @@ constexpr quint32 KBaudRateTcp = 115200;
 constexpr quint8 KLaczeCom = 0;   // tlMbRtuCom
 constexpr quint8 KLaczeTcp = 1;   // tlMbRtuTcp
 
+// Bounds that no real file reaches (the connection dialog allows addresses 1 to 247, preview periods
+// and time-outs up to 60000 ms, pauses up to 500 ms and 10 retransmissions; windows live on a
+// screen): a record beyond them, or more records than this, is no workspace record and stops the
+// load like a damaged one.
+constexpr quint8 KNajwiekszyAdres = 247;
+constexpr quint32 KNajwiekszyTimeout = 60000;
+constexpr quint32 KNajwiekszaPauza = 60000;
+constexpr quint8 KNajwiecejPowtorzen = 100;
+constexpr quint32 KNajdluzszyOkresPodgladu = 3600000;
+constexpr qint32 KNajdalszePolozenie = 1000000;    // left and top edge, either sign
+constexpr qint32 KNajwiekszyRozmiarOkna = 100000;  // width and height
+constexpr int KNajwiecejZasilaczy = 4096;
+
 enum TStanOkna : quint8 { soNormalny = 0, soMinimalny = 1, soMaksymalny = 2 };
 
 // Byte offsets of a 227-byte record.
@@ -100,6 +113,10 @@ TNaglowekUstawien DekodujNaglowek(const TRekord &ARekord);
 TZasilaczUstawien DekodujStaryZasilacz(const std::array<quint8, KRozmiarStaregoRekordu> &ARekord,
                                        TStronaKodowa AStrona);
 
+// What in a supply record no real file holds, in words ("address 0", "link type 7"...); empty
+// when the record can be a real one.
+QString NiemozliwaWartosc(const TZasilaczUstawien &AZasilacz);
+
 quint16 CrcRekordu(const TRekord &ARekord);        // LiczCrc of bytes 0..224
 bool CrcPoprawne(const TRekord &ARekord);
 
@@ -137,10 +154,12 @@ struct TWczytaneUstawienia
     bool StaryFormat = false;
     std::optional<TNaglowekUstawien> Naglowek;   // only from a header with a good check word
     QVector<TZasilaczUstawien> Zasilacze;        // in file order, up to a damaged record
-    // A wrong check word: the user is warned "Plik ustawień jest uszkodzony!"; the supplies read
+    // A wrong check word, an impossible value (NiemozliwaWartosc) or one record beyond
+    // KNajwiecejZasilaczy: the user is warned "Plik ustawień jest uszkodzony!"; the supplies read
     // before it and a good header's placement stay.
     bool Uszkodzony = false;
     int UszkodzonyRekord = -1;        // index of the damaged record in the file (0 = first)
+    QString Powod;                    // why, in words; empty for a wrong check word
 };
 
 // A short last record or a read error ends the file silently.

@@ -100,6 +100,26 @@ bool CzytajRekord(QIODevice &AUrz, std::array<quint8, N> &ARekord)
 
 } // namespace
 
+QString NiemozliwaWartosc(const TZasilaczUstawien &Z)
+{
+    if (Z.Adres == 0 || Z.Adres > KNajwiekszyAdres)
+        return QStringLiteral("address %1").arg(Z.Adres);
+    if (Z.TypLacza != KLaczeCom && Z.TypLacza != KLaczeTcp)
+        return QStringLiteral("link type %1").arg(Z.TypLacza);
+    if (Z.Timeout > KNajwiekszyTimeout)
+        return QStringLiteral("time-out %1 ms").arg(Z.Timeout);
+    if (Z.Pauza > KNajwiekszaPauza)
+        return QStringLiteral("pause %1 ms").arg(Z.Pauza);
+    if (Z.Powtorzenia > KNajwiecejPowtorzen)
+        return QStringLiteral("%1 retransmissions").arg(Z.Powtorzenia);
+    if (Z.PodgladOkres > KNajdluzszyOkresPodgladu)
+        return QStringLiteral("preview period %1 ms").arg(Z.PodgladOkres);
+    const auto daleko = [](qint32 AV) { return AV > KNajdalszePolozenie || AV < -KNajdalszePolozenie; };
+    if (daleko(Z.Left) || daleko(Z.Top) || Z.Width > KNajwiekszyRozmiarOkna || Z.Height > KNajwiekszyRozmiarOkna)
+        return QStringLiteral("window %1,%2 %3x%4").arg(Z.Left).arg(Z.Top).arg(Z.Width).arg(Z.Height);
+    return QString();
+}
+
 quint16 CrcRekordu(const TRekord &ARekord)
 {
     return LiczCrc(ARekord.data(), std::size_t(Poz::Crc));
@@ -293,6 +313,25 @@ TWczytaneUstawienia Wczytaj(QIODevice &AUrz, TStronaKodowa AStrona)
 {
     TWczytaneUstawienia w;
     w.Otwarty = true;
+    const auto uszkodzony = [&](int AIndeks, const QString &APowod) {
+        w.Uszkodzony = true;
+        w.UszkodzonyRekord = AIndeks;
+        w.Powod = APowod;
+    };
+    // A record that no real file holds ends the load as a damaged one does; so does one record
+    // too many (a large foreign file would otherwise become thousands of windows).
+    const auto dodaj = [&](const TZasilaczUstawien &z, int AIndeks) {
+        if (w.Zasilacze.size() >= KNajwiecejZasilaczy) {
+            uszkodzony(AIndeks, QStringLiteral("more than %1 supplies").arg(KNajwiecejZasilaczy));
+            return false;
+        }
+        if (const QString p = NiemozliwaWartosc(z); !p.isEmpty()) {
+            uszkodzony(AIndeks, p);
+            return false;
+        }
+        w.Zasilacze.append(z);
+        return true;
+    };
     TRekord r{};
     int indeks = 0;
     while (CzytajRekord(AUrz, r)) {
@@ -303,8 +342,7 @@ TWczytaneUstawienia Wczytaj(QIODevice &AUrz, TStronaKodowa AStrona)
             }
             if (Czytaj8(r, Poz::Typ) & 0x80) {
                 if (!CrcPoprawne(r)) {
-                    w.Uszkodzony = true;
-                    w.UszkodzonyRekord = 0;
+                    uszkodzony(0, QString());
                     return w;
                 }
                 w.Naglowek = DekodujNaglowek(r);
@@ -313,19 +351,20 @@ TWczytaneUstawienia Wczytaj(QIODevice &AUrz, TStronaKodowa AStrona)
             }
         }
         if (!CrcPoprawne(r)) {
-            w.Uszkodzony = true;
-            w.UszkodzonyRekord = indeks;
+            uszkodzony(indeks, QString());
             return w;
         }
-        w.Zasilacze.append(DekodujZasilacz(r, AStrona));
+        if (!dodaj(DekodujZasilacz(r, AStrona), indeks))
+            return w;
         ++indeks;
     }
     if (w.StaryFormat) {
         if (!AUrz.seek(0))
             return w;
         std::array<quint8, KRozmiarStaregoRekordu> s{};
-        while (CzytajRekord(AUrz, s))
-            w.Zasilacze.append(DekodujStaryZasilacz(s, AStrona));
+        for (int i = 0; CzytajRekord(AUrz, s); ++i)
+            if (!dodaj(DekodujStaryZasilacz(s, AStrona), i))
+                return w;
     }
     return w;
 }

@@ -77,9 +77,13 @@ QStringList OpisUstawien(const TWczytaneUstawienia &U)
         w << OpisNaglowka(*U.Naglowek);
     for (const TZasilaczUstawien &z : U.Zasilacze)
         w << OpisZasilacza(z);
-    if (U.Uszkodzony)
+    if (U.Uszkodzony && U.Powod.isEmpty())
         w << QStringLiteral("damaged: record %1 has a wrong check word; loading stops there (Settings file damaged!)")
                  .arg(U.UszkodzonyRekord);
+    else if (U.Uszkodzony)
+        w << QStringLiteral("damaged: record %1 holds %2, which no workspace has; loading stops there (Settings "
+                            "file damaged!)")
+                 .arg(QString::number(U.UszkodzonyRekord), U.Powod);
     return w;
 }
 

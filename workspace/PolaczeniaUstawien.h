@@ -15,5 +15,10 @@ namespace Ustawienia {
 // has no link) or when attaching failed.
 TMbLacze *PolaczZasilacz(TMbMaster &AMaster, TMbUrzadzenie *AUrzadzenie, const TZasilaczUstawien &AZasilacz,
                          const TMbLaczeEvent &AOnKoniec);
+// The same from a link value: the live link for its port or endpoint, created from the value when
+// there is none; the value's pause and retransmissions are set also on a link found; then the
+// device is attached.
+TMbLacze *PolaczZasilacz(TMbMaster &AMaster, TMbUrzadzenie *AUrzadzenie, const TKonfigLacza &AKonfig,
+                         const TMbLaczeEvent &AOnKoniec);
 
 } // namespace Ustawienia

@@ -466,7 +466,7 @@ TEST(PlikUstawien, MissingFileReportsTheSystemText)
 
 // ---- The old 240-byte format ----
 
-TEST(PlikUstawien, OldFormatLoadsUngroupedWithoutChecks)
+TEST(PlikUstawien, OldFormatLoadsUngroupedWithoutCheckWords)
 {
     // Two records built from the old table, with noise in every byte that is not read.
     const auto stary = [](const QByteArray &ANazwa, int AAdres, int ATyp) {
