@@ -286,6 +286,62 @@ void TFormProgramMM::showEvent(QShowEvent *AEvent)
         QTimer::singleShot(0, this, &TFormProgramMM::WczytajOstatnieUstawienia);
 }
 
+void TFormProgramMM::UstawZewnetrzne()
+{
+    if (!FZewnetrzne)
+        return;
+    const QRect g = geometry(), f = frameGeometry();
+    const QMargins ramka(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    FRamkaZewnetrznych = ramka;
+    const QRect wnetrze = FZewnetrzne->marginsRemoved(ramka);
+    setGeometry(QRect(wnetrze.topLeft(), wnetrze.size().expandedTo(QSize(1, 1))));
+    // Once a real frame was taken into account the window is the user's again.
+    if (!ramka.isNull())
+        FZewnetrzne.reset();
+}
+
+bool TFormProgramMM::event(QEvent *AEvent)
+{
+    const bool wynik = QMainWindow::event(AEvent);
+    switch (AEvent->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WinIdChange:
+        if (FZewnetrzne && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QRect g = geometry(), f = frameGeometry();
+            const QMargins ramka(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+            if (ramka != FRamkaZewnetrznych)
+                UstawZewnetrzne();
+        }
+        break;
+    default:
+        break;
+    }
+    return wynik;
+}
+
+void TFormProgramMM::UsunOknaZasilaczy()
+{
+    for (QMdiSubWindow *pod : ObszarOkien->subWindowList())
+        if (pod->isMaximized())
+            pod->showNormal();
+    for (TZasilaczOkno *z : QList<TZasilaczOkno *>(ListaZasilaczy)) {
+        if (!z || !z->Okno())
+            continue;
+        QMdiSubWindow *pod = PodOkno(z);
+        z->Okno()->close();
+        WywalMnie(z);
+        // Released later with its device, but out of the workspace now.
+        if (pod) {
+            pod->hide();
+            ObszarOkien->removeSubWindow(pod);
+        }
+    }
+    ListaZasilaczy.clear();
+    Drzewo->Wyczysc();
+}
+
 void TFormProgramMM::UruchomDemo()
 {
     // The simulator's converters on free loopback ports and its serial line on a pseudo-terminal
@@ -382,20 +438,23 @@ void TFormProgramMM::ZbudujObszar(const Ustawienia::TObszar &AObszar)
     if (AObszar.OknoGlowne) {
         const Ustawienia::TNaglowekUstawien &n = *AObszar.OknoGlowne;
         if (n.Width > 0 && n.Height > 0) {
-            // The file gives the outer rectangle; a screen smaller than the one it was saved on
-            // still shows the whole window.
-            const int ramkaX = frameGeometry().width() - width();
-            const int ramkaY = frameGeometry().height() - height();
-            QRect dostepne = screen() ? screen()->availableGeometry() : QRect();
-            int w = n.Width, h = n.Height;
+            // The file gives the outer rectangle. It stays whole on the screen it lies on (the
+            // window's own when none): a smaller screen, or 150-200 % scaling, shrinks and moves it.
+            QRect cel(n.Left, n.Top, n.Width, n.Height);
+            QScreen *ekran = QGuiApplication::screenAt(cel.center());
+            if (!ekran)
+                ekran = QGuiApplication::screenAt(cel.topLeft());
+            if (!ekran)
+                ekran = screen();
+            const QRect dostepne = ekran ? ekran->availableGeometry() : QRect();
             if (dostepne.isValid()) {
-                w = std::min(w, dostepne.width());
-                h = std::min(h, dostepne.height());
+                cel.setSize(cel.size().boundedTo(dostepne.size()));
+                cel.moveLeft(std::clamp(cel.left(), dostepne.left(), dostepne.right() + 1 - cel.width()));
+                cel.moveTop(std::clamp(cel.top(), dostepne.top(), dostepne.bottom() + 1 - cel.height()));
             }
-            resize(std::max(1, w - ramkaX), std::max(1, h - ramkaY));
-            const QRect cel(n.Left, n.Top, w, h);
-            if (QGuiApplication::screenAt(cel.center()) || QGuiApplication::screenAt(cel.topLeft()))
-                move(n.Left, n.Top);
+            FZewnetrzne = cel;
+            FRamkaZewnetrznych = QMargins();
+            UstawZewnetrzne();
         }
         const int szer = n.SzerokoscDrzewa;
         Splitter->setSizes({szer, std::max(1, Splitter->width() - szer - Splitter->handleWidth())});
@@ -711,14 +770,7 @@ void TFormProgramMM::MiZasilaczWczytajClick()
         return;
     ZapamietajPlikUstawien(plik);
     // The whole workspace goes, whatever the load brings; the links stay for reuse.
-    for (TZasilaczOkno *z : QList<TZasilaczOkno *>(ListaZasilaczy))
-        if (z && z->Okno()) {
-            QWidget *w = z->Okno();
-            w->close();
-            WywalMnie(z);
-        }
-    ListaZasilaczy.clear();
-    Drzewo->Wyczysc();
+    UsunOknaZasilaczy();
     try {
         WczytajUstawienia(plik);
     } catch (const std::exception &e) {

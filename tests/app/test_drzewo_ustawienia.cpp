@@ -12,6 +12,7 @@
 #include "MbLaczeCom.h"
 #include "MbLaczeTcp.h"
 #include "MbMaster.h"
+#include "Obszar.h"
 #include "PlikUstawien.h"
 #include "PodgladZasilacza.h"
 #include "PortySzeregowe.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
@@ -64,6 +66,9 @@ protected:
         ++Dialogi;
         return Plik;
     }
+
+public:
+    void Laduj(const QString &APlik) { WczytajUstawienia(APlik); }
 };
 
 bool Czekaj(const std::function<bool()> &AWarunek, int AMs = 5000)
@@ -286,6 +291,144 @@ TEST_F(DrzewoUstawieniaTest, LoadingThroughTheMenuReplacesTheWorkspaceAndReusesL
     EXPECT_EQ(Zasilacz(okno, 0)->Urzadzenie()->Lacze(), tcp);
     // The old windows are gone once the event has been handled.
     ASSERT_TRUE(Czekaj([&] { return okno.ObszarOkien->subWindowList().size() == 4; }));
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, SaveLoadSaveGivesTheSameBytes)
+{
+    // A file saved by a window that was shown: its header is the window's outer rectangle.
+    const QString plik = Vtl(QStringLiteral("okno.vtl"));
+    {
+        TOkno okno(Ini(QStringLiteral("z")));
+        okno.show();
+        QTest::qWait(10);
+        okno.setGeometry(40, 40, 700, 500);
+        Zbuduj(okno);
+        Pod(Zasilacz(okno, 0))->setGeometry(10, 20, 400, 370);
+        QCoreApplication::processEvents();
+        okno.Plik = plik;
+        okno.MiZasilaczZapiszClick();
+        okno.close();
+    }
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pierwszy = f.readAll();
+    f.close();
+    // Loaded before and after the window is shown (the frame is still unknown before), saved,
+    // three times over: the same bytes every time, the window neither creeps nor grows.
+    for (bool przedPokazaniem : {true, false}) {
+        for (int runda = 0; runda < 3; ++runda) {
+            SCOPED_TRACE(przedPokazaniem ? "przed" : "po");
+            SCOPED_TRACE(runda);
+            // A fresh preference file: its remembered placement would cover the file's.
+            TOkno okno(Ini(QStringLiteral("z%1%2").arg(int(przedPokazaniem)).arg(runda)));
+            if (przedPokazaniem)
+                okno.Laduj(plik);
+            okno.show();
+            QTest::qWait(10);
+            if (!przedPokazaniem)
+                okno.Laduj(plik);
+            QCoreApplication::processEvents();
+            okno.Plik = plik;
+            okno.MiZasilaczZapiszClick();
+            okno.close();
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll().toHex().left(120), pierwszy.toHex().left(120));
+            f.close();
+        }
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), pierwszy);
+}
+
+TEST_F(DrzewoUstawieniaTest, AWindowPlacedOffTheScreenComesBackOnIt)
+{
+    // Saved on a larger screen, or at 200 % scaling: the outer rectangle reaches past the right
+    // and bottom edges of this one (and past its left and top).
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct { const char *Opis; QRect Plik; } przypadki[] = {
+        {"past the right and bottom", QRect(ekran.right() - 200, ekran.bottom() - 100, 700, 500)},
+        {"larger than the screen", QRect(ekran.left() + 20, ekran.top() + 30, ekran.width() + 400, ekran.height() + 300)},
+        {"past the left and top", QRect(ekran.left() - 300, ekran.top() - 50, 600, 400)},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Ustawienia::TObszar o;
+        Ustawienia::TNaglowekUstawien n;
+        n.Left = p.Plik.left();
+        n.Top = p.Plik.top();
+        n.Width = p.Plik.width();
+        n.Height = p.Plik.height();
+        n.SzerokoscDrzewa = 137;
+        o.OknoGlowne = n;
+        const QString plik = Vtl(QStringLiteral("ekran.vtl"));
+        ASSERT_TRUE(Ustawienia::ZapiszObszar(plik, o, TStronaKodowa::cp1250).Ok);
+        TOkno okno(Ini(QStringLiteral("e")));
+        okno.show();
+        QTest::qWait(10);
+        okno.Laduj(plik);
+        QCoreApplication::processEvents();
+        const QRect f = okno.frameGeometry();
+        EXPECT_TRUE(ekran.contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+        EXPECT_EQ(f.width(), std::min(p.Plik.width(), ekran.width()));
+        EXPECT_EQ(f.height(), std::min(p.Plik.height(), ekran.height()));
+        okno.close();
+    }
+}
+
+TEST_F(DrzewoUstawieniaTest, LoadingWhileASupplyWindowIsMaximisedKeepsTheFilesLayout)
+{
+    const QString plik = Vtl(QStringLiteral("kaskada.vtl"));
+    QList<QRect> kaskada;
+    {
+        TOkno okno(Ini(QStringLiteral("m")));
+        okno.show();
+        okno.resize(1200, 900);
+        Zbuduj(okno);
+        for (int i = 0; i < 4; ++i) {
+            Pod(Zasilacz(okno, i))->setGeometry(20 * i, 25 * i, 420 + 10 * i, 380 + 5 * i);
+            kaskada << Pod(Zasilacz(okno, i))->geometry();
+        }
+        okno.Plik = plik;
+        okno.MiZasilaczZapiszClick();
+        okno.close();
+    }
+    TOkno okno(Ini(QStringLiteral("m")));
+    okno.show();
+    okno.resize(1200, 900);
+    Zbuduj(okno);
+    Pod(Zasilacz(okno, 1))->showMaximized();
+    QCoreApplication::processEvents();
+    okno.Plik = plik;
+    okno.MiZasilaczWczytajClick();
+    QCoreApplication::processEvents();
+    // Only the loaded windows stand, each normal, framed, and where the file put it.
+    ASSERT_EQ(okno.ObszarOkien->subWindowList().size(), 4);
+    ASSERT_EQ(Okna(okno).size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        QMdiSubWindow *p = Pod(Zasilacz(okno, i));
+        EXPECT_FALSE(p->isMaximized() || p->isMinimized());
+        EXPECT_FALSE(p->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(p->geometry(), kaskada[i]);
+    }
+    okno.grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/wczytanie_przy_maksymalnym.png"));
+
+    // A supply added while one is maximised comes up in the workspace's maximised mode; back
+    // to normal, every window has its own size again, none the maximised one's.
+    Pod(Zasilacz(okno, 0))->showMaximized();
+    QCoreApplication::processEvents();
+    TFormZasilacz *nowy = okno.DodajZasilacz(QStringLiteral("Nowy"), 9, 1000, nullptr);
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow *p : okno.ObszarOkien->subWindowList())
+        if (p->isMaximized())
+            p->showNormal();
+    QCoreApplication::processEvents();
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(Pod(Zasilacz(okno, i))->geometry(), kaskada[i]) << i;
+    EXPECT_EQ(Pod(Zasilacz(okno, 0))->geometry(), kaskada[0]);
+    const QSize projekt = Pod(nowy)->sizeHint().expandedTo(Pod(nowy)->minimumSize());
+    EXPECT_EQ(Pod(nowy)->size(), projekt);
     okno.close();
 }
 
