@@ -1,5 +1,5 @@
-#include "../ui_common/helpers/OknoModalne.h"
 #include "CzekajAz.h"
+#include "OknoModalne.h"
 #include "DrzewoZasilaczy.h"
 #include "Jezyki.h"
 #include "ZasilaczOkno.h"

@@ -1,6 +1,11 @@
-// One QApplication for every test binary: logic tests need an event loop on the main thread
-// (link threads hand results over to it), widget tests need the offscreen platform.
+// One application object for every test binary: logic tests need an event loop on the main
+// thread (link threads hand results over to it) and get a QCoreApplication; tests with
+// windows get a QApplication on the offscreen platform.
+#ifdef VANTREL_TEST_GUI
 #include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -11,7 +16,11 @@ int main(int argc, char **argv)
         qputenv("VANTREL_SOURCE_DIR", VANTREL_TEST_SOURCE_DIR);
     if (qEnvironmentVariableIsEmpty("VANTREL_BINARY_DIR"))
         qputenv("VANTREL_BINARY_DIR", VANTREL_TEST_BINARY_DIR);
+#ifdef VANTREL_TEST_GUI
     QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
