@@ -167,7 +167,7 @@ TEST(PanelHistorii, DownloadButtonKeepsItsPlaceAndSizeWhileItStops)
     QTest::mouseClick(B, Qt::LeftButton, {}, Przed.center() - Przed.topLeft());
     Panel.DoKonca();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Pob.FPobiera, pNic);
+    EXPECT_EQ(Pob.Pobiera(), pNic);
     EXPECT_EQ(B->text(), NapisPrzed);
     EXPECT_EQ(B->geometry(), Przed);
     EXPECT_LT(Tabele.MtHistoriaLCD()->IloscWierszy(), 300);
