@@ -558,5 +558,5 @@ TEST_F(SimOkno, DownloadWritesThePanelVersionAndRatingIntoThePreviewRecord)
     ASSERT_TRUE(CzekajAz([o] { return o->FPobiera() == pNic; }, 10000));
     EXPECT_EQ(o->Podglad().Podglad().WersjaLCD, 21);
     EXPECT_EQ(o->Podglad().Podglad().Prad & 0x0FFF, 500);
-    EXPECT_EQ(o->Podglad().Podglad().Prad, o->Pobieracz().FPodglad.Prad);
+    EXPECT_EQ(o->Podglad().Podglad().Prad, o->Pobieracz().Podglad().Prad);
 }
