@@ -1,5 +1,6 @@
 #include "PanelHistorii.h"
 
+#include "Ikony.h"
 #include "Pobieranie.h"
 #include "TabeleHistorii.h"
 #include "StalaSzerokosc.h"
@@ -43,7 +44,7 @@ TPanelHistorii::TPanelHistorii(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     Pasek->setContentsMargins(4, 4, 4, 4);
     auto Przycisk = [this](QStyle::StandardPixmap AIkona) {
         auto *B = new QToolButton(this);
-        B->setIcon(style()->standardIcon(AIkona));
+        B->setIcon(IkonaStandardowa(this, AIkona));
         B->setAutoRaise(true);
         B->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return B;
@@ -224,7 +225,7 @@ void TPanelHistorii::UstawWidok(bool ALCD)
 {
     if (FObrazHistoria != int(ALCD)) {
         FObrazHistoria = int(ALCD);
-        FHistoria->setIcon(style()->standardIcon(ALCD ? QStyle::SP_FileDialogDetailedView : QStyle::SP_DriveHDIcon));
+        FHistoria->setIcon(IkonaStandardowa(this, ALCD ? QStyle::SP_FileDialogDetailedView : QStyle::SP_DriveHDIcon));
     }
     FGridLCD->setVisible(ALCD);
     FGridPS->setVisible(!ALCD);
@@ -245,7 +246,7 @@ void TPanelHistorii::Przyciski()
     // than the whole re-caption of the panel).
     if (FObrazPobierz != P.ObrazHistorie) {
         FObrazPobierz = P.ObrazHistorie;
-        FPobierz->setIcon(style()->standardIcon(P.ObrazHistorie ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+        FPobierz->setIcon(IkonaStandardowa(this, P.ObrazHistorie ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
     }
     FPobierz->setText(P.ObrazHistorie ? tr("Zatrzymaj") : tr("Pobierz historię"));
     if (FPobierz->minimumWidth() != FPobierz->maximumWidth())

@@ -519,6 +519,7 @@ TEST_F(SimOkno, LoadedRegistrationKeepsTheChartsTabOfASupplyWithoutPanel)
     TFormZasilacz *o = Okno(4);
     ASSERT_TRUE(Wlacz(o));
     EXPECT_FALSE(o->PageControl->isTabVisible(1));
+    o->ZbudujZakladki(); // as the first visit of the Historia tab, where the load button also is
     ASSERT_TRUE(o->PanelWykresow->WczytajPlik(plik));
     EXPECT_TRUE(o->PageControl->isTabVisible(1));
     EXPECT_EQ(o->PageControl->currentIndex(), 1);
