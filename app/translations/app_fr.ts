@@ -71,4 +71,11 @@
         <translation>version</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Exception inconnue</translation>
+    </message>
+</context>
 </TS>

@@ -71,4 +71,11 @@
         <translation>versão</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Exceção desconhecida</translation>
+    </message>
+</context>
 </TS>

@@ -71,4 +71,11 @@
         <translation>versiunea</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Excepție necunoscută</translation>
+    </message>
+</context>
 </TS>
