@@ -132,7 +132,10 @@ void TEksport::Zmiana(const TZdarzenieZmiany &AZ)
 
 void TEksport::Przeladowano(const TMonitor::TRoznica &AR)
 {
-    ++FPrzeladowania;
+    // The first reading is the start, not a reload.
+    if (FWczytany)
+        ++FPrzeladowania;
+    FWczytany = true;
     if (!FMqtt)
         return;
     for (const TWpisZasilacza &w : AR.Usuniete) {

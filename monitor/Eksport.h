@@ -60,5 +60,6 @@ private:
     quint16 FPortMetryk = 0;
     quint64 FBledyMagazynu = 0;
     quint64 FPrzeladowania = 0;
+    bool FWczytany = false;
     double FStart = 0;
 };

@@ -196,7 +196,8 @@ TEST_F(ProcesEksportu, ABrokerThatIsNotThereYetNeverStopsThePolling)
     const quint16 port = TestSerwery::WolnyPort();
     FMon = Monitor(FDir, LiniaA(), {QStringLiteral("--mqtt"), QStringLiteral("mqtt://127.0.0.1:%1").arg(port)});
     // Changes are still seen and told while no broker answers.
-    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("GARNET+panel #1")}, 30000)) << FMon->Wyjscie().join(u'\n').toStdString();
+    ASSERT_TRUE(FMon->CzekajNaLinie({QStringLiteral("GARNET+panel #1"), QStringLiteral("trouble: unknown -> no")}, 30000))
+        << FMon->Wyjscie().join(u'\n').toStdString();
     ASSERT_TRUE(FSym->Polecenie(QStringLiteral("mains A:1 off")).startsWith(QLatin1String("ok")));
     EXPECT_TRUE(FMon->CzekajNaLinie({QStringLiteral("mains")}, 30000)) << FMon->Wyjscie().join(u'\n').toStdString();
     EXPECT_EQ(FMon->Proces().state(), QProcess::Running);

@@ -9,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -128,9 +127,8 @@ QJsonArray TPrometheus::Zapytaj(const QString &AZapytanie)
 {
     QNetworkAccessManager siec;
     QUrl url(QStringLiteral("http://127.0.0.1:%1/api/v1/query").arg(FPort));
-    QUrlQuery q;
-    q.addQueryItem(QStringLiteral("query"), AZapytanie);
-    url.setQuery(q);
+    // Every reserved character encoded: a bare '+' would reach the server as a space.
+    url.setQuery(QStringLiteral("query=") + QString::fromLatin1(QUrl::toPercentEncoding(AZapytanie)), QUrl::StrictMode);
     QNetworkReply *r = siec.get(QNetworkRequest(url));
     QEventLoop petla;
     QObject::connect(r, &QNetworkReply::finished, &petla, &QEventLoop::quit);
