@@ -4,5 +4,5 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/scripts/deps.sh"
 # Only the programs: the tests, benchmarks and fuzz replays are left to scripts/test.sh.
-VANTREL_TARGETS="vantrel vantrel-sim vantrel-cli" "$ROOT/scripts/build.sh" "$ROOT/build"
+VANTREL_TARGETS="vantrel vantrel-sim vantrel-cli vantrel-monitor" "$ROOT/scripts/build.sh" "$ROOT/build"
 exec "$ROOT/build/app/vantrel" --demo "$@"
