@@ -7,6 +7,7 @@
 #include "Jezyki.h"
 #include "Komunikaty.h"
 #include "Modbus.h"
+#include "OknoDiagnostyki.h"
 #include "OknoModbusInfo.h"
 #include "Obszar.h"
 #include "PlikUstawien.h"
@@ -33,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -124,6 +126,14 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     Drzewo = new TDrzewoZasilaczy(PanelPodDrzewo);
     Drzewo->NowyZasilacz = [this](QTreeWidgetItem *AGrupa) { NowyZasilacz(AGrupa); };
     Drzewo->WywalMnie = [this](TZasilaczOkno *AOkno) { WywalMnie(AOkno); };
+    Drzewo->Diagnostyka = [this](TZasilaczOkno *AOkno) {
+        auto *okno = dynamic_cast<TFormZasilacz *>(AOkno);
+        TMbUrzadzenie *u = okno ? okno->Urzadzenie() : nullptr;
+        if (u && u->Lacze())
+            PokazDiagnostykeLacza(u->Lacze(), this);
+        else
+            QMessageBox::information(this, windowTitle(), tr("Ten zasilacz nie jest podłączony do żadnego łącza."));
+    };
     ukladPanelu->addWidget(Drzewo);
 
     ObszarOkien = new QMdiArea(Splitter);
@@ -154,7 +164,10 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     FMaster = new TMbMaster(this);
     FMaster->setObjectName(QStringLiteral("Master"));
     // Every device gets its connection status window.
-    UzyjOknaModbusInfo(*FMaster);
+    UzyjOknaModbusInfo(*FMaster, [this](TMbUrzadzenie *AUrzadzenie) {
+        if (AUrzadzenie && AUrzadzenie->Lacze())
+            PokazDiagnostykeLacza(AUrzadzenie->Lacze(), this);
+    });
 
     // Created hidden now and shown on demand.
     FormAbout = new TFormAbout(this);
