@@ -3,6 +3,7 @@
 #include "FormAbout.h"
 #include "DlgModbusKonfig.h"
 #include "DrzewoSplitter.h"
+#include "FormFlota.h"
 #include "FormListaZdarzen.h"
 #include "Jezyki.h"
 #include "Komunikaty.h"
@@ -26,6 +27,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -147,6 +149,22 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     Splitter->setStretchFactor(1, 1);
     setCentralWidget(Splitter);
 
+    FormFlota = new TFormFlota(this);
+    FormFlota->Zasilacze = [this] {
+        QList<TFormZasilacz *> l;
+        for (TZasilaczOkno *z : ListaZasilaczy)
+            if (auto *o = dynamic_cast<TFormZasilacz *>(z))
+                l.append(o);
+        return l;
+    };
+    FormFlota->Grupa = [this](TFormZasilacz *AOkno) { return NazwaGrupy(AOkno); };
+    FormFlota->PokazOkno = [this](TFormZasilacz *AOkno) { PokazZasilacz(AOkno); };
+    DokFlota = new QDockWidget(this);
+    DokFlota->setObjectName(QStringLiteral("DokFlota"));
+    DokFlota->setWidget(FormFlota);
+    addDockWidget(Qt::BottomDockWidgetArea, DokFlota);
+    DokFlota->hide();
+
     UtworzMenu();
     Przetlumacz();
 
@@ -207,6 +225,10 @@ void TFormProgramMM::UtworzMenu()
     MiOknaPionowo->setObjectName(QStringLiteral("MiOknaPionowo"));
     MiOknaWyrownaj = MiOkna->addAction(QString(), this, &TFormProgramMM::MiOknaWyrownajClick);
     MiOknaWyrownaj->setObjectName(QStringLiteral("MiOknaWyrownaj"));
+    MiOkna->addSeparator();
+    MiFlota = DokFlota->toggleViewAction();
+    MiFlota->setObjectName(QStringLiteral("MiFlota"));
+    MiOkna->addAction(MiFlota);
 
     // Languages under their native names, which are never translated.
     MiJezyk = menu->addMenu(QString());
@@ -245,6 +267,8 @@ void TFormProgramMM::Przetlumacz()
     MiOknaPoziomo->setText(tr("Poziomo"));
     MiOknaPionowo->setText(tr("Pionowo"));
     MiOknaWyrownaj->setText(tr("Wyrównaj"));
+    DokFlota->setWindowTitle(tr("Flota"));
+    MiFlota->setText(tr("Flota"));
     MiJezyk->setTitle(tr("Język"));
     MiPomoc->setTitle(tr("Pomoc"));
     MiListaGARNET->setText(tr("Lista awarii GARNET"));
@@ -764,6 +788,27 @@ void Kafelkuj(QMdiArea *AObszar, const QList<TZasilaczOkno *> &AOkna, Rozmieszcz
 }
 
 } // namespace
+
+void TFormProgramMM::PokazZasilacz(TFormZasilacz *AOkno)
+{
+    if (!AOkno)
+        return;
+    QWidget *w = AOkno;
+    while (w && !qobject_cast<QMdiSubWindow *>(w))
+        w = w->parentWidget();
+    if (auto *pod = qobject_cast<QMdiSubWindow *>(w)) {
+        if (pod->isMinimized())
+            pod->showNormal();
+        pod->show();
+        ObszarOkien->setActiveSubWindow(pod);
+        pod->raise();
+    } else {
+        AOkno->show();
+        AOkno->raise();
+        AOkno->activateWindow();
+    }
+    AOkno->setFocus();
+}
 
 void TFormProgramMM::MiOknaPoziomoClick()
 {

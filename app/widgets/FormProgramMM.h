@@ -14,6 +14,8 @@
 #include <optional>
 
 class QAction;
+class QDockWidget;
+class TFormFlota;
 class QActionGroup;
 class QFrame;
 class QMdiArea;
@@ -59,6 +61,12 @@ public:
     QAction *MiOknaPoziomo = nullptr;
     QAction *MiOknaPionowo = nullptr;
     QAction *MiOknaWyrownaj = nullptr;
+    QAction *MiFlota = nullptr;
+    // The fleet overview, docked, hidden until asked for.
+    QDockWidget *DokFlota = nullptr;
+    TFormFlota *FormFlota = nullptr;
+    // Brings a supply's window to the front (restored when minimised).
+    void PokazZasilacz(TFormZasilacz *AOkno);
     QMenu *MiJezyk = nullptr;
     QActionGroup *GrupaJezykow = nullptr;
     QMenu *MiPomoc = nullptr;
