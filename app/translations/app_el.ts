@@ -63,6 +63,10 @@
         <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
         <translation>Αυτό το τροφοδοτικό δεν είναι συνδεδεμένο σε καμία σύνδεση.</translation>
     </message>
+    <message>
+        <source>Flota</source>
+        <translation>Στόλος</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -63,6 +63,10 @@
         <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
         <translation>Esta fuente no está conectada a ningún enlace.</translation>
     </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flota</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

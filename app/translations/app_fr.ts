@@ -63,6 +63,10 @@
         <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
         <translation>Cette alimentation n'est rattachée à aucune liaison.</translation>
     </message>
+    <message>
+        <source>Flota</source>
+        <translation>Parc</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -63,6 +63,10 @@
         <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
         <translation>Ez a tápegység nincs egyetlen kapcsolathoz sem csatlakoztatva.</translation>
     </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flotta</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

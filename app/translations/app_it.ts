@@ -63,6 +63,10 @@
         <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
         <translation>Questo alimentatore non è collegato ad alcun collegamento.</translation>
     </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flotta</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

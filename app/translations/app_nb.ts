@@ -63,6 +63,10 @@
         <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
         <translation>Denne strømforsyningen er ikke koblet til noen link.</translation>
     </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flåte</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -63,6 +63,10 @@
         <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
         <translation>Deze voeding is niet aan een verbinding gekoppeld.</translation>
     </message>
+    <message>
+        <source>Flota</source>
+        <translation>Vloot</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

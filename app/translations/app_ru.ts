@@ -63,6 +63,10 @@
         <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
         <translation>Этот блок питания не подключён ни к одной линии.</translation>
     </message>
+    <message>
+        <source>Flota</source>
+        <translation>Парк</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -29,7 +29,7 @@ using TestWspolne::CzekajAz;
 
 namespace {
 
-constexpr int KIlosc = 30;
+constexpr int KIlosc = 50;
 
 TSymKonfig Flota()
 {
@@ -92,7 +92,7 @@ protected:
             return AO->Urzadzenie()->Adres() <= 10 ? QStringLiteral("Hala A") : QStringLiteral("Hala B");
         };
         Forma.PokazOkno = [this](TFormZasilacz *AO) { Pokazane.append(AO); };
-        Forma.resize(1500, 1000);
+        Forma.resize(1500, 1100);
         Forma.show();
     }
     void TearDown() override
@@ -183,7 +183,7 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     Forma.Tabela->sortByColumn(TModelFloty::kNazwa, Qt::AscendingOrder);
     EXPECT_EQ(Forma.Filtr->index(0, TModelFloty::kNazwa).data().toString(), QStringLiteral("Zasilacz 01"));
     Forma.Tabela->sortByColumn(TModelFloty::kNazwa, Qt::DescendingOrder);
-    EXPECT_EQ(Forma.Filtr->index(0, TModelFloty::kNazwa).data().toString(), QStringLiteral("Zasilacz 30"));
+    EXPECT_EQ(Forma.Filtr->index(0, TModelFloty::kNazwa).data().toString(), QStringLiteral("Zasilacz %1").arg(KIlosc));
     // By battery voltage, numerically: rows without data go to one end.
     Forma.Tabela->sortByColumn(TModelFloty::kUaku, Qt::AscendingOrder);
     double poprzednie = -1e10;
@@ -203,7 +203,7 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     Forma.EdFiltr->setText(QStringLiteral("hala b"));
     EXPECT_EQ(Forma.Filtr->rowCount(), 1);
     Forma.CbProblemy->setChecked(false);
-    EXPECT_EQ(Forma.Filtr->rowCount(), 20);
+    EXPECT_EQ(Forma.Filtr->rowCount(), KIlosc - 10);
     Forma.EdFiltr->setText(QStringLiteral("EMBER"));
     EXPECT_EQ(Forma.Filtr->rowCount(), KIlosc / 3);
     Forma.EdFiltr->clear();
