@@ -118,4 +118,23 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>Zdroj přestal odpovídat.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>Zdroj hlásí problém.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Zobrazit</translation>
+    </message>
+</context>
 </TS>

@@ -118,4 +118,23 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>Das Netzteil antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>Das Netzteil meldet eine Störung.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Anzeigen</translation>
+    </message>
+</context>
 </TS>

@@ -118,4 +118,23 @@
         <translation>%1 δ</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>Το τροφοδοτικό σταμάτησε να απαντά.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>Το τροφοδοτικό αναφέρει πρόβλημα.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Εμφάνιση</translation>
+    </message>
+</context>
 </TS>

@@ -118,4 +118,23 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>La fuente ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>La fuente informa de un problema.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Mostrar</translation>
+    </message>
+</context>
 </TS>

@@ -118,4 +118,23 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>L'alimentation ne répond plus.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>L'alimentation signale un problème.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Afficher</translation>
+    </message>
+</context>
 </TS>

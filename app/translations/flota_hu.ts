@@ -118,4 +118,23 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>A tápegység nem válaszol.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>A tápegység problémát jelez.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Megjelenítés</translation>
+    </message>
+</context>
 </TS>

@@ -118,4 +118,23 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>Strømforsyningen sluttet å svare.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>Strømforsyningen melder et problem.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Vis</translation>
+    </message>
+</context>
 </TS>

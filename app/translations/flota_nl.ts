@@ -118,4 +118,23 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>De voeding antwoordt niet meer.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>De voeding meldt een probleem.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Tonen</translation>
+    </message>
+</context>
 </TS>

@@ -118,4 +118,23 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>Sursa nu mai răspunde.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>Sursa semnalează o problemă.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Arată</translation>
+    </message>
+</context>
 </TS>

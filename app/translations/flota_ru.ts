@@ -118,4 +118,23 @@
         <translation>%1 с</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>Блок питания перестал отвечать.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>Блок питания сообщает о неисправности.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Показать</translation>
+    </message>
+</context>
 </TS>

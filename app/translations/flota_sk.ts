@@ -118,4 +118,23 @@
         <translation>%1 s</translation>
     </message>
 </context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>Zdroj prestal odpovedať.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>Zdroj hlási problém.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Zobraziť</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,9 @@
 #include "DrzewoSplitter.h"
 #include "FormFlota.h"
 #include "FormListaZdarzen.h"
+#include "MbLacze.h"
+#include "MbUrzadzenie.h"
+#include "Powiadomienia.h"
 #include "Jezyki.h"
 #include "Komunikaty.h"
 #include "Modbus.h"
@@ -164,6 +167,19 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     DokFlota->setWidget(FormFlota);
     addDockWidget(Qt::BottomDockWidgetArea, DokFlota);
     DokFlota->hide();
+
+    Powiadomienia = new TPowiadomienia(QDBusConnection::sessionBus(), this);
+    Powiadomienia->UstawWlaczone(
+        QSettings(FPlikIni, QSettings::IniFormat).value(QStringLiteral("Program/Powiadomienia"), true).toBool());
+    Powiadomienia->OnKlikniecie = [this](const void *AKlucz) {
+        for (TZasilaczOkno *z : ListaZasilaczy)
+            if (z && z == AKlucz) {
+                showNormal();
+                raise();
+                activateWindow();
+                PokazZasilacz(dynamic_cast<TFormZasilacz *>(z));
+            }
+    };
 
     UtworzMenu();
     Przetlumacz();
@@ -581,6 +597,20 @@ bool TFormProgramMM::JestAwaria() const
 void TFormProgramMM::TimerGlownyTimer()
 {
     MigajPaskiem(JestAwaria());
+    SprawdzPowiadomienia();
+}
+
+void TFormProgramMM::SprawdzPowiadomienia()
+{
+    for (TZasilaczOkno *z : ListaZasilaczy) {
+        auto *o = dynamic_cast<TFormZasilacz *>(z);
+        if (!o)
+            continue;
+        TMbUrzadzenie *u = o->Urzadzenie();
+        const bool lacze = u && u->Lacze() && u->Lacze()->Zyje();
+        const TStanFloty s = TStanZasilaczaFloty::Stan(o->Podglad(), lacze, false);
+        Powiadomienia->Stan(z, o->windowTitle(), s, TStanZasilaczaFloty::Przyczyna(o->Podglad().Podglad()));
+    }
 }
 
 void TFormProgramMM::MigajPaskiem(bool AMigaj)
@@ -627,6 +657,8 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
         const qsizetype i = ListaZasilaczy.indexOf(z);
         if (i >= 0)
             ListaZasilaczy[i] = nullptr;
+        if (Powiadomienia)
+            Powiadomienia->Zapomnij(z);
         if (Drzewo)
             Drzewo->UsunWezel(Drzewo->WezelOkna(z));
     });
@@ -654,6 +686,7 @@ void TFormProgramMM::WywalMnie(TZasilaczOkno *AOkno)
         pod->deleteLater();
     else if (QWidget *w = AOkno->Okno())
         w->deleteLater();
+    Powiadomienia->Zapomnij(AOkno);
     ListaZasilaczy[i] = nullptr;
 }
 

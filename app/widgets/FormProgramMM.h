@@ -16,6 +16,7 @@
 class QAction;
 class QDockWidget;
 class TFormFlota;
+class TPowiadomienia;
 class QActionGroup;
 class QFrame;
 class QMdiArea;
@@ -65,6 +66,10 @@ public:
     // The fleet overview, docked, hidden until asked for.
     QDockWidget *DokFlota = nullptr;
     TFormFlota *FormFlota = nullptr;
+    // Desktop notifications of supplies entering trouble (ini key Program/Powiadomienia, on
+    // unless 0). Fed by the main timer.
+    TPowiadomienia *Powiadomienia = nullptr;
+    void SprawdzPowiadomienia();
     // Brings a supply's window to the front (restored when minimised).
     void PokazZasilacz(TFormZasilacz *AOkno);
     QMenu *MiJezyk = nullptr;
