@@ -1,12 +1,10 @@
 #include "Wersja.h"
 
+#include "NumerWersji.h"
+
 #include <QStringList>
 
 #include <array>
-
-#ifndef VANTREL_VERSION
-#define VANTREL_VERSION ""
-#endif
 
 namespace {
 
@@ -33,7 +31,7 @@ QString Skroc(const QString &ATekst)
 
 QString WersjaProgramu()
 {
-    return QStringLiteral(VANTREL_VERSION);
+    return QString::fromLatin1(NumerWersji());
 }
 
 QString TekstWersji(int ATryb, const QString &AWersja)

@@ -1,11 +1,10 @@
 #include "Csv.h"
 
-#include "PlikRejestracji.h"
 #include "Rodzina.h"
 #include "TabeleHistorii.h"
+#include "ZapisPliku.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace {
 
@@ -112,11 +111,5 @@ QString TekstCsv(const TTabeleHistorii &ATabele, TWidokCsv AWidok, const QString
 
 TWynikPliku ZapiszCsv(const QString &APlik, const QString &ATekst)
 {
-    QSaveFile F(APlik);
-    if (!F.open(QIODevice::WriteOnly))
-        return {TBladPliku::Otwarcie, KomunikatPliku(TBladPliku::Otwarcie, APlik)};
-    const QByteArray B = ATekst.toUtf8();
-    if (F.write(B) != B.size() || !F.commit())
-        return {TBladPliku::Zapis, KomunikatPliku(TBladPliku::Zapis, APlik)};
-    return {};
+    return ZapiszPlik(APlik, ATekst.toUtf8());
 }

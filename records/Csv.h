@@ -2,10 +2,11 @@
 // The CSV export of the three record views: group and supply lines, the column titles, then
 // one line per row; every value followed by ";", lines ended by CR LF, UTF-8, the values'
 // display texts in the active language and locale.
+#include "ZapisPliku.h"
+
 #include <QString>
 
 class TTabeleHistorii;
-struct TWynikPliku;
 
 enum class TWidokCsv { HistoriaLCD, HistoriaPS, Wykresy };
 

@@ -6,154 +6,6 @@
 #include "TabeleHistorii.h"
 #include "Wykresy.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
-
-namespace {
-
-QString Tr(const char *ATekst)
-{
-    return QCoreApplication::translate("TPlikRejestracji", ATekst);
-}
-
-} // namespace
-
-QString KomunikatPliku(TBladPliku ABlad, const QString &APlik)
-{
-    switch (ABlad) {
-    case TBladPliku::Brak:
-        return {};
-    case TBladPliku::Otwarcie:
-        return Tr("Otwarcie pliku \"%1\" nie powiodło się!").arg(APlik);
-    case TBladPliku::Format:
-        return Tr("Nieprawidłowy format pliku rejestracji!");
-    case TBladPliku::Uszkodzony:
-        return Tr("Plik rejestracji jest uszkodzony!");
-    case TBladPliku::Odczyt:
-        return Tr("Odczyt pliku \"%1\" nie powiódł się: plik jest krótszy niż jeden rekord.").arg(APlik);
-    case TBladPliku::Zapis:
-        return Tr("Zapis pliku \"%1\" nie powiódł się!").arg(APlik);
-    }
-    return {};
-}
-
-static TWynikPliku Blad(TBladPliku ABlad, const QString &APlik)
-{
-    return {ABlad, KomunikatPliku(ABlad, APlik)};
-}
-
-QByteArray BajtyRejestracji(const TZbiorRejestracji &AZbior)
-{
-    QByteArray B;
-    B.reserve(qsizetype(AZbior.Komorki.size() + 8) * RozmiarRej);
-    auto Dopisz = [&B](const TRej &R) {
-        B.append(reinterpret_cast<const char *>(R.Bajty.data()), RozmiarRej);
-    };
-    for (const TRej &R : AZbior.Komorki)
-        Dopisz(R);
-    for (const auto &[Kod, Tekst] : {std::pair{krNazwaGrupy, &AZbior.Grupa}, std::pair{krNazwaZasilacza, &AZbior.Zasilacz},
-                                     std::pair{krNazwaAdresu, &AZbior.AdresTcp}})
-        for (const TRej &R : ZbudujNazwe(Kod, *Tekst))
-            Dopisz(R);
-    return B;
-}
-
-TWynikPliku ZapiszRejestracje(const QString &APlik, const TZbiorRejestracji &AZbior)
-{
-    // Written beside the target and renamed into place: a failed save leaves the old file.
-    // Unbuffered: a buffered flush that runs into a full disk or a file-size limit after part
-    // of the data went out reports no error, and the cut file would replace the old one.
-    QSaveFile F(APlik);
-    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Blad(TBladPliku::Otwarcie, APlik);
-    const QByteArray B = BajtyRejestracji(AZbior);
-    if (F.write(B) != B.size() || F.size() != B.size()) {
-        F.cancelWriting();
-        return Blad(TBladPliku::Zapis, APlik);
-    }
-    if (!F.commit())
-        return Blad(TBladPliku::Zapis, APlik);
-    return {};
-}
-
-TRodzajZbioru RodzajZbioru(quint16 ATypRej)
-{
-    switch (ATypRej) {
-    case krHistLcdGARNET:
-    case krHistLcdPP:
-        return TRodzajZbioru::HistoriaLCD;
-    case krWykresyGARNET:
-    case krWykresyPP:
-        return TRodzajZbioru::Wykresy;
-    case krHistPsGARNET:
-    case krHistPsPP:
-        return TRodzajZbioru::HistoriaPS;
-    default:
-        return TRodzajZbioru::Brak;
-    }
-}
-
-namespace {
-
-// The file's cells once opened and its header checked.
-struct TOdczyt
-{
-    TWynikPliku Wynik;
-    QByteArray Bajty;
-    int n = 0;
-    TRej Naglowek;
-};
-
-TOdczyt Otworz(const QString &APlik)
-{
-    TOdczyt O;
-    QFile F(APlik);
-    if (!F.open(QIODevice::ReadOnly)) {
-        O.Wynik = Blad(TBladPliku::Otwarcie, APlik);
-        return O;
-    }
-    O.Bajty = F.readAll();
-    O.n = int(O.Bajty.size() / RozmiarRej);
-    if (O.n < 1) {
-        O.Wynik = Blad(TBladPliku::Odczyt, APlik);
-        return O;
-    }
-    O.Naglowek = *TRej::Z(O.Bajty, 0);
-    if (O.Naglowek.TypPola() != krNaglowek || !O.Naglowek.CrcPoprawne()
-        || RodzajZbioru(TRejNaglowek::Czytaj(O.Naglowek).TypRej) == TRodzajZbioru::Brak)
-        O.Wynik = Blad(TBladPliku::Format, APlik);
-    return O;
-}
-
-} // namespace
-
-TZawartoscPliku CzytajRejestracje(const QString &APlik)
-{
-    TZawartoscPliku Z;
-    TOdczyt O = Otworz(APlik);
-    Z.Wynik = O.Wynik;
-    if (!O.Wynik.Ok())
-        return Z;
-    Z.KomorekPliku = O.n;
-    Z.Naglowek = TRejNaglowek::Czytaj(O.Naglowek);
-    Z.Zbior.Komorki << O.Naglowek;
-    for (int g = 1; g < O.n; ++g) {
-        const TRej R = *TRej::Z(O.Bajty, qsizetype(g) * RozmiarRej);
-        if (!R.CrcPoprawne()) {
-            Z.Wynik = Blad(TBladPliku::Uszkodzony, APlik);
-            return Z;
-        }
-        switch (R.TypPola()) {
-        case krNazwaGrupy: Z.Zbior.Grupa += TRejNazwa::Czytaj(R).Tekst(); break;
-        case krNazwaZasilacza: Z.Zbior.Zasilacz += TRejNazwa::Czytaj(R).Tekst(); break;
-        case krNazwaAdresu: Z.Zbior.AdresTcp += TRejNazwa::Czytaj(R).Tekst(); break;
-        default: Z.Zbior.Komorki << R;
-        }
-    }
-    return Z;
-}
-
 TPlikRejestracji::TPlikRejestracji(TPobieracz *APobieracz, TTabeleHistorii *ATabele, TDaneWykresow *AWykresy,
                                    QObject *AParent)
     : QObject(AParent), FPobieracz(APobieracz), FTabele(ATabele), FWykresy(AWykresy)
@@ -164,19 +16,17 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
 {
     if (ARodzaj)
         *ARodzaj = TRodzajZbioru::Brak;
-    TOdczyt O = Otworz(APlik);
+    const TKomorkiPliku O = OtworzRejestracje(APlik);
     if (!O.Wynik.Ok())
         return O.Wynik;
     const TRejNaglowek N = TRejNaglowek::Czytaj(O.Naglowek);
     const TRodzajZbioru Rodzaj = RodzajZbioru(N.TypRej);
     TPobieracz &P = *FPobieracz;
-    TTablicaRej *Tablica = nullptr;
     const bool G = N.TypRej == krHistLcdGARNET || N.TypRej == krWykresyGARNET || N.TypRej == krHistPsGARNET;
     const quint8 Rodz = G ? Rodzina::GARNET : Rodzina::EMBER;
     std::function<void(const TRej &)> Wiersz;
     switch (Rodzaj) {
     case TRodzajZbioru::HistoriaLCD:
-        Tablica = &P.FRejHistLCD;
         FTabele->FTypHistLCD = Rodz;
         FTabele->FWersjaLCDHistLCD = N.WersjaLCD;
         FTabele->MtHistoriaLCD()->Wyczysc();
@@ -190,7 +40,6 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
             Wiersz = [this, N](const TRej &R) { FTabele->DodajHistorieLcdEMBER(R, N.SekKorekta, N.Prad, N.WersjaPS); };
         break;
     case TRodzajZbioru::Wykresy:
-        Tablica = &P.FRejWykresy;
         FTabele->FTypWykres = Rodz;
         // The export's titles come from the event grid's captions: a window that never saw
         // its device has not set them up yet.
@@ -214,7 +63,6 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
         }
         break;
     case TRodzajZbioru::HistoriaPS:
-        Tablica = &P.FRejHistPS;
         FTabele->FTypHistPS = Rodz;
         FTabele->FWersjaPSHistPS = N.WersjaPS;
         FTabele->MtHistoriaPS()->Wyczysc();
@@ -227,23 +75,23 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
             Wiersz = [this, N](const TRej &R) { FTabele->DodajHistoriePsEMBER(R, N.WersjaPS, N.Prad); };
         break;
     case TRodzajZbioru::Brak:
-        return Blad(TBladPliku::Format, APlik);
+        return {TBladPliku::Format, KomunikatPliku(TBladPliku::Format, APlik)};
     }
     if (ARodzaj)
         *ARodzaj = Rodzaj;
     const bool Lcd = Rodzaj != TRodzajZbioru::HistoriaPS;
     emit Postep(Rodzaj, QStringLiteral("0%"));
-    Tablica->fill(TRej{}, O.n);
-    (*Tablica)[0] = O.Naglowek;
+    TTablicaRej Tablica(O.Ilosc);
+    Tablica[0] = O.Naglowek;
     QString Nazwy[3];
     int k = 1;
     int Procent = 0;
     TWynikPliku Wynik;
-    for (int g = 1; g < O.n; ++g) {
-        const TRej R = *TRej::Z(O.Bajty, qsizetype(g) * RozmiarRej);
-        (*Tablica)[k] = R;
+    for (int g = 1; g < O.Ilosc; ++g) {
+        const TRej R = O.Komorka(g);
+        Tablica[k] = R;
         if (!R.CrcPoprawne()) {
-            Wynik = Blad(TBladPliku::Uszkodzony, APlik);
+            Wynik = {TBladPliku::Uszkodzony, KomunikatPliku(TBladPliku::Uszkodzony, APlik)};
             break;
         }
         const quint16 Typ = R.TypPola();
@@ -255,7 +103,7 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
                 Wiersz(R);
             ++k;
         }
-        const int Nowy = g * 100 / O.n;
+        const int Nowy = g * 100 / O.Ilosc;
         if (Nowy != Procent) {
             Procent = Nowy;
             emit Postep(Rodzaj, QString::number(Procent) + QLatin1Char('%'));
@@ -272,18 +120,16 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
         Opis.Grupa = Nazwy[0];
         Opis.Zasilacz = Nazwy[1];
         Opis.AdresTcp = Nazwy[2];
-        if (Rodzaj == TRodzajZbioru::Wykresy) {
-            P.FGrupaWykr = Nazwy[0];
-            P.FZasWykr = Nazwy[1];
-            P.FAdresWykr = Nazwy[2];
+        if (Rodzaj == TRodzajZbioru::Wykresy)
             FOpisWykr = Opis;
-        } else {
-            P.FGrupaHist = Nazwy[0];
-            P.FZasHist = Nazwy[1];
-            P.FAdresHist = Nazwy[2];
+        else
             FOpisHist = Opis;
-        }
-        Tablica->resize(k);
+        Tablica.resize(k);
+        P.Zaladowano(Rodzaj, {Tablica, Nazwy[0], Nazwy[1], Nazwy[2]});
+    } else {
+        // A damaged file leaves what was read in the set; the names stay the previous ones.
+        const TZbiorRejestracji Dotad = P.Zbior(Rodzaj);
+        P.Zaladowano(Rodzaj, {Tablica, Dotad.Grupa, Dotad.Zasilacz, Dotad.AdresTcp});
     }
     emit P.OdswiezanieTabeli(true);
     P.PageControlChange(Rodzaj == TRodzajZbioru::Wykresy ? zkWykresy : zkHistoria);
@@ -293,10 +139,9 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
 
 TZbiorRejestracji TPlikRejestracji::Zbior(TZakladka AZakladka) const
 {
-    const TPobieracz &P = *FPobieracz;
-    if (AZakladka == zkHistoria)
-        return {FTabele->WidokLCD() ? P.FRejHistLCD : P.FRejHistPS, P.FGrupaHist, P.FZasHist, P.FAdresHist};
-    return {P.FRejWykresy, P.FGrupaWykr, P.FZasWykr, P.FAdresWykr};
+    if (AZakladka != zkHistoria)
+        return FPobieracz->Zbior(TRodzajZbioru::Wykresy);
+    return FPobieracz->Zbior(FTabele->WidokLCD() ? TRodzajZbioru::HistoriaLCD : TRodzajZbioru::HistoriaPS);
 }
 
 TWynikPliku TPlikRejestracji::Zapisz(const QString &APlik, TZakladka AZakladka) const

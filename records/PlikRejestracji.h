@@ -1,9 +1,9 @@
 #pragma once
-// Registration files (*.dat): the cells of one data set followed by its name cells. Loading
-// feeds the set's table (and the charts) as the window's own download would; saving writes
-// beside the target and renames into place, so a failed save keeps the previous file.
+// Registration files (*.dat) in a window: loading feeds the set's table (and the charts) as
+// the window's own download would and hands the cells to the download object; saving writes
+// the shown set (or its CSV export) beside the target and renames it into place.
+#include "FormatRejestracji.h"
 #include "Pobieranie.h"
-#include "Rej.h"
 #include "Wykresy.h"
 
 #include <QString>
@@ -12,43 +12,6 @@
 
 class TDaneWykresow;
 class TTabeleHistorii;
-
-enum class TBladPliku { Brak, Otwarcie, Format, Uszkodzony, Odczyt, Zapis };
-
-struct TWynikPliku
-{
-    TBladPliku Blad = TBladPliku::Brak;
-    QString Komunikat; // for the error box, in the active language
-    bool Ok() const { return Blad == TBladPliku::Brak; }
-};
-
-// The message of a failure for file AFile.
-QString KomunikatPliku(TBladPliku ABlad, const QString &APlik);
-
-// One data set as it goes to a file.
-struct TZbiorRejestracji
-{
-    TTablicaRej Komorki;
-    QString Grupa, Zasilacz, AdresTcp;
-};
-
-// All cells of a registration file: the set's cells, then group, supply and TCP-address cells.
-QByteArray BajtyRejestracji(const TZbiorRejestracji &AZbior);
-TWynikPliku ZapiszRejestracje(const QString &APlik, const TZbiorRejestracji &AZbior);
-
-// What a loaded file turned out to be.
-enum class TRodzajZbioru { Brak, HistoriaLCD, Wykresy, HistoriaPS };
-TRodzajZbioru RodzajZbioru(quint16 ATypRej);
-
-// A whole file read without feeding any view (for inspection).
-struct TZawartoscPliku
-{
-    TWynikPliku Wynik;
-    TRejNaglowek Naglowek;
-    TZbiorRejestracji Zbior; // Komorki: header and data cells
-    int KomorekPliku = 0;    // cells in the file, name cells included
-};
-TZawartoscPliku CzytajRejestracje(const QString &APlik);
 
 // Loading into a window's data: the download's arrays and names (APobieracz), the tables and
 // the charts (may be null when nobody shows charts: the MtWykresy rows are then built alone).

@@ -118,6 +118,46 @@ TPobieracz::TPobieracz(TUrzadzeniePobierania *AUrzadzenie, TTabeleHistorii *ATab
 {
 }
 
+const TTablicaRej &TPobieracz::Komorki(TRodzajZbioru ARodzaj) const
+{
+    static const TTablicaRej Pusta;
+    switch (ARodzaj) {
+    case TRodzajZbioru::HistoriaLCD: return FRejHistLCD;
+    case TRodzajZbioru::Wykresy: return FRejWykresy;
+    case TRodzajZbioru::HistoriaPS: return FRejHistPS;
+    case TRodzajZbioru::Brak: break;
+    }
+    return Pusta;
+}
+
+TZbiorRejestracji TPobieracz::Zbior(TRodzajZbioru ARodzaj) const
+{
+    if (ARodzaj == TRodzajZbioru::Wykresy)
+        return {FRejWykresy, FGrupaWykr, FZasWykr, FAdresWykr};
+    return {Komorki(ARodzaj), FGrupaHist, FZasHist, FAdresHist};
+}
+
+void TPobieracz::Zaladowano(TRodzajZbioru ARodzaj, const TZbiorRejestracji &AZbior)
+{
+    switch (ARodzaj) {
+    case TRodzajZbioru::HistoriaLCD:
+    case TRodzajZbioru::HistoriaPS:
+        (ARodzaj == TRodzajZbioru::HistoriaLCD ? FRejHistLCD : FRejHistPS) = AZbior.Komorki;
+        FGrupaHist = AZbior.Grupa;
+        FZasHist = AZbior.Zasilacz;
+        FAdresHist = AZbior.AdresTcp;
+        break;
+    case TRodzajZbioru::Wykresy:
+        FRejWykresy = AZbior.Komorki;
+        FGrupaWykr = AZbior.Grupa;
+        FZasWykr = AZbior.Zasilacz;
+        FAdresWykr = AZbior.AdresTcp;
+        break;
+    case TRodzajZbioru::Brak:
+        break;
+    }
+}
+
 TMbOdpowiedz TPobieracz::Zwrotnie(void (TPobieracz::*AMetoda)(const TIdBytes &), quint32 TPobieracz::*ARunda)
 {
     // A reply that outlives the window, or its download, is dropped.

@@ -3,6 +3,7 @@
 // rings, and the supply's own short history. Every step runs in a reply callback on the
 // main thread and queues at most one next request, so a download never has more than one
 // request in the device's queue and preview reads alternate with it on the link.
+#include "FormatRejestracji.h"
 #include "Rej.h"
 
 #include "MbTypy.h"
@@ -88,17 +89,21 @@ class TPobieracz : public QObject
 public:
     TPobieracz(TUrzadzeniePobierania *AUrzadzenie, TTabeleHistorii *ATabele, QObject *AParent = nullptr);
 
-    TPobieranie FPobiera = pNic;
-    TPierscien FBlad;   // event ring
-    TPierscien FCykl;   // registration ring
-    bool FSprawdzenie = false;
-    bool FOdczyt3x = true;
-    qint32 FKorektaSek = 0;
-    TTablicaRej FRejHistLCD, FRejWykresy, FRejHistPS;
-    QString FGrupaHist, FZasHist, FAdresHist;
-    QString FGrupaWykr, FZasWykr, FAdresWykr;
-    QDateTime FCzasOstatni;
-    TStanUrzadzenia FPodglad;
+    TPobieranie Pobiera() const { return FPobiera; }
+    const TPierscien &PierscienZdarzen() const { return FBlad; }
+    const TPierscien &PierscienRejestracji() const { return FCykl; }
+    QDateTime CzasOstatni() const { return FCzasOstatni; }  // newest registration record
+    // The preview facts the downloads start from; the window (or a stand-alone download,
+    // from its own supply-block read) keeps them current.
+    const TStanUrzadzenia &Podglad() const { return FPodglad; }
+    void UstawPodglad(const TStanUrzadzenia &APodglad) { FPodglad = APodglad; }
+
+    // The cells of a set (header first) and the names that came with them; the two event
+    // sets share their names.
+    const TTablicaRej &Komorki(TRodzajZbioru ARodzaj) const;
+    TZbiorRejestracji Zbior(TRodzajZbioru ARodzaj) const;
+    // Cells loaded from elsewhere (a registration file) take the set's place, names included.
+    void Zaladowano(TRodzajZbioru ARodzaj, const TZbiorRejestracji &AZbior);
 
     // The window's own identification (RozpoznajZasilacz): given register 0, updates the
     // preview and returns its facts. Unset: the family is decoded from the word alone.
@@ -164,6 +169,18 @@ private:
     void Niedostepna();
     void PrzelaczNaHistoriePS();
     bool SprawdzZapisz() const;
+
+    TPobieranie FPobiera = pNic;
+    TPierscien FBlad;   // event ring
+    TPierscien FCykl;   // registration ring
+    bool FSprawdzenie = false;
+    bool FOdczyt3x = true;
+    qint32 FKorektaSek = 0;
+    TTablicaRej FRejHistLCD, FRejWykresy, FRejHistPS;
+    QString FGrupaHist, FZasHist, FAdresHist;
+    QString FGrupaWykr, FZasWykr, FAdresWykr;
+    QDateTime FCzasOstatni;
+    TStanUrzadzenia FPodglad;
 
     TUrzadzeniePobierania *FUrz;
     TTabeleHistorii *FTabele;

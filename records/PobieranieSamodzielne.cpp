@@ -72,7 +72,7 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
     });
     bool Nieznany = false;
     P.Rozpoznaj = [&](quint16 ASlowo0) {
-        TStanUrzadzenia S = P.FPodglad;
+        TStanUrzadzenia S = P.Podglad();
         S.Typ = Rodzina::ZWersji(ASlowo0);
         S.WersjaPS = ASlowo0 < 10 ? 10 : ASlowo0;
         if (S.Typ == Rodzina::Nieznany) {
@@ -109,8 +109,11 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
             if (!*Zyje || Koniec)
                 return;
             const qsizetype Nr = Typ == Rodzina::GARNET ? 16 : 28;
-            if (Bajty::Bajt(AOdp2, 1).value_or(0) == 4)
-                P.FPodglad.Prad = Bajty::BE16(AOdp2, 3 + 2 * Nr).value_or(0);
+            if (Bajty::Bajt(AOdp2, 1).value_or(0) == 4) {
+                TStanUrzadzenia S = P.Podglad();
+                S.Prad = Bajty::BE16(AOdp2, 3 + 2 * Nr).value_or(0);
+                P.UstawPodglad(S);
+            }
             switch (AZbior) {
             case TZbiorPobierania::Zdarzenia:
                 P.BtnPobierzHistorieClick();
@@ -132,31 +135,25 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
     std::tie(AUrzadzenie->OnErrTimeout, AUrzadzenie->OnErrDane, AUrzadzenie->OnRozlacz, AUrzadzenie->OnErrException) =
         Poprzednie;
     // A still running download is stopped so that its replies are dropped.
-    if (P.FPobiera == pHistoria)
+    if (P.Pobiera() == pHistoria)
         P.BtnPobierzHistorieClick();
-    else if (P.FPobiera == pWykresy)
+    else if (P.Pobiera() == pWykresy)
         P.BtnPobierzWykresyClick();
 
     if (PoPrzelaczeniu)
         W.Zbior = TZbiorPobierania::HistoriaPS;
-    switch (W.Zbior) {
-    case TZbiorPobierania::Zdarzenia:
-        W.Komorki = P.FRejHistLCD;
-        W.Wierszy = Tabele.MtHistoriaLCD()->IloscWierszy();
-        break;
-    case TZbiorPobierania::Rejestracja:
-        W.Komorki = P.FRejWykresy;
-        W.Wierszy = Tabele.MtWykresy()->IloscWierszy();
-        break;
-    case TZbiorPobierania::HistoriaPS:
-        W.Komorki = P.FRejHistPS;
-        W.Wierszy = Tabele.MtHistoriaPS()->IloscWierszy();
-        break;
-    }
-    const bool Wykresy = W.Zbior == TZbiorPobierania::Rejestracja;
-    W.Grupa = Wykresy ? P.FGrupaWykr : P.FGrupaHist;
-    W.Zasilacz = Wykresy ? P.FZasWykr : P.FZasHist;
-    W.AdresTcp = Wykresy ? P.FAdresWykr : P.FAdresHist;
+    const TRodzajZbioru Rodzaj = W.Zbior == TZbiorPobierania::Zdarzenia   ? TRodzajZbioru::HistoriaLCD
+                                 : W.Zbior == TZbiorPobierania::Rejestracja ? TRodzajZbioru::Wykresy
+                                                                            : TRodzajZbioru::HistoriaPS;
+    const TZbiorRejestracji Z = P.Zbior(Rodzaj);
+    W.Komorki = Z.Komorki;
+    W.Grupa = Z.Grupa;
+    W.Zasilacz = Z.Zasilacz;
+    W.AdresTcp = Z.AdresTcp;
+    const TTabelaRej *T = Rodzaj == TRodzajZbioru::HistoriaLCD ? Tabele.MtHistoriaLCD()
+                          : Rodzaj == TRodzajZbioru::Wykresy   ? Tabele.MtWykresy()
+                                                               : Tabele.MtHistoriaPS();
+    W.Wierszy = T->IloscWierszy();
     if (W.Blad.isEmpty() && W.Komorki.isEmpty() && !Nieznany) {
         W.Blad = QCoreApplication::translate("TPobieracz", "Urządzenie nie przekazało danych.");
         W.Rodzaj = TBladPobierania::BrakDanych;

@@ -413,24 +413,29 @@ void TTabeleHistorii::DodajHistorieLcdGARNET(const TRej &ARej, qint32 AKorekta)
     TWiersz W = FHistoriaLCD->NowyWiersz();
     W[plCzas] = SekundyNaCzas(R.Sekunda, AKorekta);
     W[plTypWpisu] = uint(R.TypWpisu);
-    if (R.TypWpisu < 60) {
-        W[plWeAC] = R.WeAC();
-        W[plWeLB] = R.WeLB();
-        W[plWeEXTi] = R.WeEXTi();
-        W[plWyEPS] = R.WyEPS();
-        W[plWyPSU] = R.WyPSU();
-        W[plWyAPS] = R.WyAPS();
-        W[plBladAlarm] = uint(R.BladAlarm);
-        W[plUaux1] = W[plUaux1Sr] = WartoscGARNET(R.UauxSr);
-        W[plUaux1Min] = WartoscGARNET(R.UauxMin);
-        W[plUaux1Max] = WartoscGARNET(R.UauxMax);
-        W[plIaux] = W[plIauxSr] = WartoscGARNET(R.IauxSr);
-        W[plIauxMin] = WartoscGARNET(R.IauxMin);
-        W[plIauxMax] = WartoscGARNET(R.IauxMax);
-        W[plUcnv] = WartoscGARNET(R.Ucnv);
-        W[plUaku] = WartoscGARNET(R.Uaku);
-    }
+    if (R.TypWpisu < 60)
+        WierszGARNET(W, R);
     FHistoriaLCD->Dodaj(W);
+}
+
+// The same fields in event and registration rows, the values as the record gives them.
+void TTabeleHistorii::WierszGARNET(TWiersz &W, const TRejestracja &R) const
+{
+    W[plWeAC] = R.WeAC();
+    W[plWeLB] = R.WeLB();
+    W[plWeEXTi] = R.WeEXTi();
+    W[plWyEPS] = R.WyEPS();
+    W[plWyPSU] = R.WyPSU();
+    W[plWyAPS] = R.WyAPS();
+    W[plBladAlarm] = uint(R.BladAlarm);
+    W[plUaux1] = W[plUaux1Sr] = WartoscGARNET(R.UauxSr);
+    W[plUaux1Min] = WartoscGARNET(R.UauxMin);
+    W[plUaux1Max] = WartoscGARNET(R.UauxMax);
+    W[plIaux] = W[plIauxSr] = WartoscGARNET(R.IauxSr);
+    W[plIauxMin] = WartoscGARNET(R.IauxMin);
+    W[plIauxMax] = WartoscGARNET(R.IauxMax);
+    W[plUcnv] = WartoscGARNET(R.Ucnv);
+    W[plUaku] = WartoscGARNET(R.Uaku);
 }
 
 void TTabeleHistorii::WierszEMBER(TWiersz &W, const TRejestracjaPP &R, quint16 APrad, quint16 AWersjaPS,
@@ -538,21 +543,7 @@ void TTabeleHistorii::DodajWierszWykresuGARNET(const TRej &ARej, qint32 AKorekta
     TWiersz W = FWykresy->NowyWiersz();
     W[plCzas] = SekundyNaCzas(R.Sekunda, AKorekta);
     W[plTypWpisu] = uint(R.TypWpisu);
-    W[plWeAC] = R.WeAC();
-    W[plWeLB] = R.WeLB();
-    W[plWeEXTi] = R.WeEXTi();
-    W[plWyEPS] = R.WyEPS();
-    W[plWyPSU] = R.WyPSU();
-    W[plWyAPS] = R.WyAPS();
-    W[plBladAlarm] = uint(R.BladAlarm);
-    W[plUaux1] = W[plUaux1Sr] = WartoscGARNET(R.UauxSr);
-    W[plUaux1Min] = WartoscGARNET(R.UauxMin);
-    W[plUaux1Max] = WartoscGARNET(R.UauxMax);
-    W[plIaux] = W[plIauxSr] = WartoscGARNET(R.IauxSr);
-    W[plIauxMin] = WartoscGARNET(R.IauxMin);
-    W[plIauxMax] = WartoscGARNET(R.IauxMax);
-    W[plUcnv] = WartoscGARNET(R.Ucnv);
-    W[plUaku] = WartoscGARNET(R.Uaku);
+    WierszGARNET(W, R);
     FWykresy->Dodaj(W);
 }
 

@@ -113,6 +113,7 @@ private:
     void UtworzPolaPS();
     void OdbudujFiltry();
     quint8 RodzinaWidoku() const;
+    void WierszGARNET(TWiersz &W, const TRejestracja &R) const;
     void WierszEMBER(TWiersz &W, const TRejestracjaPP &R, quint16 APrad, quint16 AWersjaPS, bool AWykres) const;
 
     TTabelaRej *FHistoriaLCD;

@@ -3,5 +3,6 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/scripts/deps.sh"
-"$ROOT/scripts/build.sh" "$ROOT/build"
+# Only the programs: the tests, benchmarks and fuzz replays are left to scripts/test.sh.
+VANTREL_TARGETS="vantrel vantrel-sim vantrel-cli" "$ROOT/scripts/build.sh" "$ROOT/build"
 exec "$ROOT/build/app/vantrel" --demo "$@"

@@ -8,11 +8,12 @@ JOBS=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "== normal build"
-"$ROOT/scripts/build.sh" "$ROOT/build"
+# Warnings are errors here (and only here): the package build must survive a newer compiler.
+"$ROOT/scripts/build.sh" "$ROOT/build" -DVANTREL_WERROR=ON
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
 
 echo "== sanitizer build (ASan + UBSan)"
-"$ROOT/scripts/build.sh" "$ROOT/build-asan" -DVANTREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+"$ROOT/scripts/build.sh" "$ROOT/build-asan" -DVANTREL_WERROR=ON -DVANTREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

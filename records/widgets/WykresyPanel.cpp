@@ -198,16 +198,18 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     connect(&P, &TPobieracz::PrzyciskiZmienione, this, &TPanelWykresow::Przyciski);
     connect(&P, &TPobieracz::DaneWykresow, this, [this] {
         FPliki->FOpisWykr = OpisZPobierania();
-        FPliki->FOpisWykr.Grupa = FPobieracz->FGrupaWykr;
-        FPliki->FOpisWykr.Zasilacz = FPobieracz->FZasWykr;
-        FPliki->FOpisWykr.AdresTcp = FPobieracz->FAdresWykr;
+        const TZbiorRejestracji Z = FPobieracz->Zbior(TRodzajZbioru::Wykresy);
+        FPliki->FOpisWykr.Grupa = Z.Grupa;
+        FPliki->FOpisWykr.Zasilacz = Z.Zasilacz;
+        FPliki->FOpisWykr.AdresTcp = Z.AdresTcp;
         Opisy();
     });
     connect(&P, &TPobieracz::DaneHistorii, this, [this] {
         FPliki->FOpisHist = OpisZPobierania();
-        FPliki->FOpisHist.Grupa = FPobieracz->FGrupaHist;
-        FPliki->FOpisHist.Zasilacz = FPobieracz->FZasHist;
-        FPliki->FOpisHist.AdresTcp = FPobieracz->FAdresHist;
+        const TZbiorRejestracji Z = FPobieracz->Zbior(TRodzajZbioru::HistoriaLCD);
+        FPliki->FOpisHist.Grupa = Z.Grupa;
+        FPliki->FOpisHist.Zasilacz = Z.Zasilacz;
+        FPliki->FOpisHist.AdresTcp = Z.AdresTcp;
         Opisy();
     });
     connect(&P, &TPobieracz::KoniecPobierania, this, &TPanelWykresow::Odswiez);
@@ -559,9 +561,9 @@ void TPanelWykresow::PokazPanel(int AWykres)
 TOpisDanych TPanelWykresow::OpisZPobierania() const
 {
     TOpisDanych O;
-    O.Rodzina = FPobieracz->FPodglad.Typ;
-    O.WersjaPS = FPobieracz->FPodglad.WersjaPS;
-    O.Prad = FPobieracz->FPodglad.Prad;
+    O.Rodzina = FPobieracz->Podglad().Typ;
+    O.WersjaPS = FPobieracz->Podglad().WersjaPS;
+    O.Prad = FPobieracz->Podglad().Prad;
     if (AdresUrzadzenia) {
         const auto [Adres, Port] = AdresUrzadzenia();
         O.Adres = Adres;

@@ -278,7 +278,7 @@ void TFormZasilacz::UtworzHistorie()
     FPobieracz->Rozpoznaj = [this](quint16 ASlowo0) {
         FPodglad->RozpoznajZasilacz(ASlowo0);
         const TPodglad &p = FPodglad->Podglad();
-        TStanUrzadzenia s = FPobieracz->FPodglad;
+        TStanUrzadzenia s = FPobieracz->Podglad();
         s.Typ = p.TypZasilacza;
         s.WersjaPS = p.WersjaPS;
         return s;
@@ -300,11 +300,12 @@ void TFormZasilacz::PolaczPodglad()
     p.OnPodglad = [this] {
         const TPodglad &d = FPodglad->Podglad();
         PanelPodklad->PokazWyjscia(d);
-        TStanUrzadzenia &s = FPobieracz->FPodglad;
+        TStanUrzadzenia s = FPobieracz->Podglad();
         s.Typ = d.TypZasilacza;
         s.WersjaPS = d.WersjaPS;
         s.WersjaLCD = d.WersjaLCD;
         s.Prad = d.Prad;
+        FPobieracz->UstawPodglad(s);
     };
     p.OnStatus = [this] { ZmianaStatusu(); };
     p.OnRenderujStan = [this] { PanelPodklad->RenderujStan(FPodglad->Podglad()); };

@@ -94,7 +94,7 @@ public:
     TPodgladZasilacza &Podglad() const { return *FPodglad; }
     TTabeleHistorii &Tabele() const { return *FTabele; }
     TPobieracz &Pobieracz() const { return *FPobieracz; }
-    TPobieranie FPobiera() const { return FPobieracz->FPobiera; }
+    TPobieranie FPobiera() const { return FPobieracz->Pobiera(); }
 
     // From the main window (all optional).
     std::function<void(TFormZasilacz *)> WywalMnie;        // remove the supply from the workspace

@@ -1,4 +1,4 @@
-#include "../ui_common/helpers/OknoModalne.h"
+#include "OknoModalne.h"
 #include "DrzewoZasilaczy.h"
 #include "Jezyki.h"
 #include "ZasilaczOkno.h"

@@ -3,7 +3,7 @@
 // (and at the next start), window placement, arrangement, the splitter and the demo workspace.
 #include "FormZasilacz.h"
 
-#include "../ui_common/helpers/OknoModalne.h"
+#include "OknoModalne.h"
 #include "DlgModbusKonfig.h"
 #include "DrzewoSplitter.h"
 #include "DrzewoZasilaczy.h"

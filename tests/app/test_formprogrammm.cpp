@@ -1,4 +1,4 @@
-#include "../ui_common/helpers/OknoModalne.h"
+#include "OknoModalne.h"
 #include "FormAbout.h"
 #include "FormFlota.h"
 #include "FormProgramMM.h"

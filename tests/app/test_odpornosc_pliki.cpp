@@ -179,6 +179,13 @@ TEST_P(ZapisZUsterka, LeavesThePreviousFileByteIdenticalAndSaysWhy)
     EXPECT_EQ(f.Zapis(plik, 20), QString());
 }
 
+// The case's name alone: the default printer dumps the object's bytes, pointers included,
+// into the test's name.
+void PrintTo(const TPrzypadek &AP, std::ostream *AS)
+{
+    *AS << AP.Nazwa;
+}
+
 std::vector<TPrzypadek> Przypadki()
 {
     std::vector<TPrzypadek> p;
@@ -286,9 +293,9 @@ TEST(UszkodzonyPlikRejestracji, RefusedWithTheMessageAndNothingPastTheDamage)
         EXPECT_EQ(tabele.MtWykresy()->IloscWierszy(), p.Wiersze);
         // The cells taken in are the sound ones before the damage (the array keeps the file's
         // length past them).
-        for (int i = 0; i <= p.Wiersze && i < pobieracz.FRejWykresy.size(); ++i)
-            EXPECT_TRUE(pobieracz.FRejWykresy[i].CrcPoprawne()) << "cell " << i;
-        EXPECT_TRUE(pobieracz.FZasWykr.isEmpty()) << "names of a refused file were taken";
+        for (int i = 0; i <= p.Wiersze && i < pobieracz.Komorki(TRodzajZbioru::Wykresy).size(); ++i)
+            EXPECT_TRUE(pobieracz.Komorki(TRodzajZbioru::Wykresy)[i].CrcPoprawne()) << "cell " << i;
+        EXPECT_TRUE(pobieracz.Zbior(TRodzajZbioru::Wykresy).Zasilacz.isEmpty()) << "names of a refused file were taken";
     }
 }
 

@@ -1,6 +1,7 @@
 // vantrel-cli read, the executable, against libmodbus's RTU slave on a pty.
 #include "KonwerterSocat.h"
 #include "SlaveLibmodbus.h"
+#include "UruchomProgram.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,23 +17,15 @@ struct TWynik
 
 TWynik Uruchom(const QStringList &AArgumenty)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("VANTREL_PORT_MAP"));
-    QTemporaryDir dom; // no Vantrel.ini of the user's
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dom.path());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VANTREL_CLI_EXE), AArgumenty);
+    const TestWspolne::TWynikProgramu r = TestWspolne::UruchomProgram(QStringLiteral(VANTREL_CLI_EXE), AArgumenty, 60000);
     TWynik w;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
+    if (!r.Skonczyl) {
         w.Err = QStringLiteral("did not finish");
         return w;
     }
-    w.Kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    w.Out = QString::fromUtf8(p.readAllStandardOutput());
-    w.Err = QString::fromUtf8(p.readAllStandardError());
+    w.Kod = r.Kod;
+    w.Out = QString::fromUtf8(r.Wyjscie);
+    w.Err = QString::fromUtf8(r.Bledy);
     return w;
 }
 

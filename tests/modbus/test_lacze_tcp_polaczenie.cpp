@@ -211,6 +211,13 @@ struct TNieosiagalny
     QString Blad;
 };
 
+// The case's name alone: the default printer dumps the object's bytes, pointers included,
+// into the test's name.
+void PrintTo(const TNieosiagalny &AP, std::ostream *AS)
+{
+    *AS << AP.Nazwa;
+}
+
 class LaczeTcpNieosiagalne : public LaczeTcpPolaczenie, public ::testing::WithParamInterface<TNieosiagalny>
 {
 };

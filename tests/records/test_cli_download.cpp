@@ -10,6 +10,7 @@ TEST(CliDownload, NeedsTheCommandLineTool)
 #include "LiczCrc.h"
 #include "Rej.h"
 #include "Symulator.h"
+#include "UruchomProgram.h"
 
 #include <QFile>
 #include <QProcess>
@@ -56,11 +57,9 @@ protected:
     TWynik Uruchom(QStringList AArgumenty)
     {
         AArgumenty.prepend(QStringLiteral("download"));
-        QProcess P;
-        P.start(QStringLiteral(VANTREL_CLI_EXE), AArgumenty);
-        P.closeWriteChannel();
-        EXPECT_TRUE(P.waitForFinished(30000));
-        return {P.exitCode(), QString::fromUtf8(P.readAllStandardOutput()), QString::fromUtf8(P.readAllStandardError())};
+        const TestWspolne::TWynikProgramu R = TestWspolne::UruchomProgram(QStringLiteral(VANTREL_CLI_EXE), AArgumenty);
+        EXPECT_TRUE(R.Skonczyl);
+        return {R.Kod, QString::fromUtf8(R.Wyjscie), QString::fromUtf8(R.Bledy)};
     }
     QString Tcp() const { return QStringLiteral("127.0.0.1:%1").arg(FPort); }
     static TTablicaRej Komorki(const QString &APlik)

@@ -140,7 +140,7 @@ TEST_F(Csv, RegistrationLinesNewestFirst)
     Wczytaj(O, {Naglowek(krWykresyGARNET), Garnet(krWykresyGARNET, 899999400u, 0, 1385),
                 Garnet(krWykresyGARNET, 899999100u, 0, 1372)},
             QStringLiteral("Hala \"B\""), QStringLiteral("Zasilacz; 1"));
-    const QStringList L = Linie(TekstCsv(O.Tabele, TWidokCsv::Wykresy, O.Pobieracz.FGrupaWykr, O.Pobieracz.FZasWykr));
+    const QStringList L = Linie(TekstCsv(O.Tabele, TWidokCsv::Wykresy, O.Pobieracz.Zbior(TRodzajZbioru::Wykresy).Grupa, O.Pobieracz.Zbior(TRodzajZbioru::Wykresy).Zasilacz));
     ASSERT_EQ(L.size(), 5);
     EXPECT_EQ(L[0], QStringLiteral("Grupa:;\"Hala \"\"B\"\"\";"));
     EXPECT_EQ(L[1], QStringLiteral("Zasilacz:;\"Zasilacz; 1\";"));
@@ -168,7 +168,7 @@ TEST_F(Csv, EventHistoryFollowsTheFilterOldestFirst)
     for (int i = 0; i < T->IloscPol(); ++i)
         if (T->Pole(i).Widoczne)
             Tytuly += T->Pole(i).Naglowek + QLatin1Char(';');
-    QStringList L = Linie(TekstCsv(O.Tabele, TWidokCsv::HistoriaLCD, O.Pobieracz.FGrupaHist, O.Pobieracz.FZasHist));
+    QStringList L = Linie(TekstCsv(O.Tabele, TWidokCsv::HistoriaLCD, O.Pobieracz.Zbior(TRodzajZbioru::HistoriaLCD).Grupa, O.Pobieracz.Zbior(TRodzajZbioru::HistoriaLCD).Zasilacz));
     ASSERT_EQ(L.size(), 6);
     EXPECT_EQ(L[2], Tytuly);
     EXPECT_TRUE(L[3].startsWith(TekstCzasu(SekundyNaCzas(899999200u)) + QLatin1Char(';')));

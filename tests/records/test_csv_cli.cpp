@@ -15,6 +15,7 @@ TEST(CsvCli, NeedsTheCommandLineTool)
 #include "Rodzina.h"
 #include "TabeleHistorii.h"
 #include "Wykresy.h"
+#include "UruchomProgram.h"
 #include "WykresySym.h"
 
 #include <QFile>
@@ -33,21 +34,16 @@ struct TWynik
 
 TWynik Uruchom(const QStringList &AArgumenty)
 {
-    QProcess P;
-    QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment E;
     E.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
     E.insert(QStringLiteral("LANG"), QStringLiteral("pl_PL.UTF-8"));
-    P.setProcessEnvironment(E);
-    P.start(QStringLiteral(VANTREL_CLI_EXE), AArgumenty);
+    const TestWspolne::TWynikProgramu R = TestWspolne::UruchomProgram(QStringLiteral(VANTREL_CLI_EXE), AArgumenty, 30000, E);
     TWynik W;
-    if (!P.waitForFinished(30000)) {
-        P.kill();
-        P.waitForFinished(2000);
+    if (!R.Skonczyl)
         return W;
-    }
-    W.Kod = P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
-    W.Wyjscie = P.readAllStandardOutput();
-    W.Bledy = QString::fromUtf8(P.readAllStandardError());
+    W.Kod = R.Kod;
+    W.Wyjscie = R.Wyjscie;
+    W.Bledy = QString::fromUtf8(R.Bledy);
     return W;
 }
 
@@ -97,7 +93,9 @@ TEST_P(CsvCli, ConvertGivesTheProgramsExport)
     QTemporaryDir Dir;
     TStanowiskoSym S(KonfigWykresow(GetParam()));
     TOkno O(S.Most.get());
-    O.Pobieracz.FPodglad.Prad = S.Lacze->Sym().Prad();
+    TStanUrzadzenia Stan = O.Pobieracz.Podglad();
+    Stan.Prad = S.Sym->Prad();
+    O.Pobieracz.UstawPodglad(Stan);
     O.Pobieracz.NazwaZasilacza = [] { return QStringLiteral("Zasilacz \"A\" 1"); };
     O.Pobieracz.NazwaGrupy = [] { return QStringLiteral("Hala"); };
     struct Zbior { void (TPobieracz::*Start)(); TZakladka Zakladka; bool LCD; const char *Nazwa; };
@@ -136,7 +134,7 @@ TEST_P(CsvCli, ConvertGivesTheProgramsExport)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rodziny, CsvCli, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER));
+INSTANTIATE_TEST_SUITE_P(Rodziny, CsvCli, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER), NazwaParametru);
 
 TEST(CsvCliBledy, DamagedFilesAndBadArguments)
 {

@@ -56,7 +56,9 @@ TEST(PanelHistorii, DownloadShownFilteredAndRendered)
     Wypelnij(Panel);
     TTabeleHistorii Tabele;
     TPobieracz Pob(&Panel, &Tabele);
-    Pob.FPodglad.Prad = 0x0100;
+    TStanUrzadzenia Stan = Pob.Podglad();
+    Stan.Prad = 0x0100;
+    Pob.UstawPodglad(Stan);
     TPanelHistorii W(&Tabele, &Pob);
     W.resize(1200, 520);
     W.show();

@@ -101,7 +101,9 @@ TEST_P(PlikSym, DownloadSaveLoadGivesTheSameRows)
     TStanowiskoSym S(KonfigWykresow(GetParam()));
     TDaneOkna Okno(S.Most.get());
     TPobieracz &P = Okno.Pobieracz;
-    P.FPodglad.Prad = S.Lacze->Sym().Prad();
+    TStanUrzadzenia Stan = P.Podglad();
+    Stan.Prad = S.Sym->Prad();
+    P.UstawPodglad(Stan);
     P.NazwaZasilacza = [] { return QStringLiteral("Zasilacz \"Hala B\" z długą nazwą"); };
     P.NazwaGrupy = [] { return QStringLiteral("Grupa"); };
 
@@ -156,7 +158,7 @@ TEST_P(PlikSym, DownloadSaveLoadGivesTheSameRows)
     QLocale::setDefault(QLocale::c());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rodziny, PlikSym, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER));
+INSTANTIATE_TEST_SUITE_P(Rodziny, PlikSym, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER), NazwaParametru);
 
 TEST(PlikRejestracji, NamesLongerThanFifteenUnitsInSeveralCells)
 {
@@ -177,10 +179,10 @@ TEST(PlikRejestracji, NamesLongerThanFifteenUnitsInSeveralCells)
 
     TDaneOkna Okno;
     ASSERT_TRUE(Okno.Pliki.Wczytaj(Plik).Ok());
-    EXPECT_EQ(Okno.Pobieracz.FGrupaWykr, Z.Grupa);
-    EXPECT_EQ(Okno.Pobieracz.FZasWykr, Z.Zasilacz);
-    EXPECT_EQ(Okno.Pobieracz.FAdresWykr, Z.AdresTcp);
-    EXPECT_EQ(Okno.Pobieracz.FRejWykresy.size(), 2); // name cells are never kept
+    EXPECT_EQ(Okno.Pobieracz.Zbior(TRodzajZbioru::Wykresy).Grupa, Z.Grupa);
+    EXPECT_EQ(Okno.Pobieracz.Zbior(TRodzajZbioru::Wykresy).Zasilacz, Z.Zasilacz);
+    EXPECT_EQ(Okno.Pobieracz.Zbior(TRodzajZbioru::Wykresy).AdresTcp, Z.AdresTcp);
+    EXPECT_EQ(Okno.Pobieracz.Komorki(TRodzajZbioru::Wykresy).size(), 2); // name cells are never kept
     EXPECT_EQ(Okno.Tabele.MtWykresy()->IloscWierszy(), 1);
     EXPECT_EQ(Okno.Pliki.FOpisWykr.AdresTcp, Z.AdresTcp);
     EXPECT_EQ(Okno.Pliki.FOpisWykr.Adres, 5);
@@ -194,7 +196,7 @@ TEST(PlikRejestracji, HeaderOnlyAndAllZeroCells)
     Zapisz(Pusty, Naglowek(krHistLcdPP).DoBajtow());
     TDaneOkna Okno;
     ASSERT_TRUE(Okno.Pliki.Wczytaj(Pusty).Ok());
-    EXPECT_EQ(Okno.Pobieracz.FRejHistLCD.size(), 1);
+    EXPECT_EQ(Okno.Pobieracz.Komorki(TRodzajZbioru::HistoriaLCD).size(), 1);
     EXPECT_EQ(Okno.Tabele.MtHistoriaLCD()->IloscWierszy(), 0);
     EXPECT_TRUE(Okno.Pobieracz.Przyciski().Zapisz);
     const QString Znowu = Dir.filePath(QStringLiteral("znowu.dat"));
@@ -248,7 +250,7 @@ TEST(PlikRejestracji, PanelsOfOtherFamiliesLoadThroughTheEmberBuilder)
     ASSERT_TRUE(Okno.Pliki.Wczytaj(Plik).Ok());
     EXPECT_EQ(Okno.Tabele.MtHistoriaLCD()->IloscWierszy(), 3);
     EXPECT_EQ(Okno.Tabele.FTypHistLCD, Rodzina::EMBER);
-    EXPECT_EQ(Okno.Pobieracz.FRejHistLCD.size(), 5);
+    EXPECT_EQ(Okno.Pobieracz.Komorki(TRodzajZbioru::HistoriaLCD).size(), 5);
 }
 
 TEST(PlikRejestracji, EveryFailureWithItsMessage)
@@ -300,12 +302,12 @@ TEST(PlikRejestracji, EveryFailureWithItsMessage)
         EXPECT_EQ(W.Komunikat, QString::fromUtf8(P.Komunikat).arg(Plik));
         if (P.Wiersze < 0) { // nothing changed
             EXPECT_EQ(Okno.Tabele.MtWykresy()->IloscWierszy(), 1);
-            EXPECT_EQ(Okno.Pobieracz.FRejWykresy.size(), 2);
+            EXPECT_EQ(Okno.Pobieracz.Komorki(TRodzajZbioru::Wykresy).size(), 2);
         } else {             // rows so far stay; names and length are not updated
             EXPECT_EQ(Okno.Tabele.MtWykresy()->IloscWierszy(), P.Wiersze);
-            EXPECT_EQ(Okno.Pobieracz.FRejWykresy.size(), B.size() / RozmiarRej);
+            EXPECT_EQ(Okno.Pobieracz.Komorki(TRodzajZbioru::Wykresy).size(), B.size() / RozmiarRej);
         }
-        EXPECT_EQ(Okno.Pobieracz.FZasWykr, QStringLiteral("Stary"));
+        EXPECT_EQ(Okno.Pobieracz.Zbior(TRodzajZbioru::Wykresy).Zasilacz, QStringLiteral("Stary"));
         // The inspection reader agrees.
         EXPECT_EQ(CzytajRejestracje(Plik).Wynik.Komunikat, W.Komunikat);
     }

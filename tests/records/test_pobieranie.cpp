@@ -76,16 +76,18 @@ TEST_F(Pobieranie, WrappedEventRingNewestFirst)
     Zawiniety(Panel->Zdarzenia, 1000);
     Panel->Korekta = -3600;
     Panel->Port = 2101;
-    P->FPodglad.Prad = 0x0100;
+    TStanUrzadzenia Stan = P->Podglad();
+    Stan.Prad = 0x0100;
+    P->UstawPodglad(Stan);
     QSignalSpy Filtr(P.get(), &TPobieracz::FiltrWlaczony);
     P->BtnPobierzHistorieClick();
-    EXPECT_EQ(P->FPobiera, pHistoria);
+    EXPECT_EQ(P->Pobiera(), pHistoria);
     EXPECT_EQ(P->Przyciski().ObrazHistorie, 1);
     EXPECT_FALSE(P->Przyciski().PobierzWykresy);
     EXPECT_FALSE(P->Przyciski().Wczytaj);
     Panel->DoKonca();
     EXPECT_EQ(Panel->NajwiecejOczekujacych, 1);
-    EXPECT_EQ(P->FPobiera, pNic);
+    EXPECT_EQ(P->Pobiera(), pNic);
     EXPECT_TRUE(P->Przyciski().PobierzWykresy);
     EXPECT_EQ(Ostrzezenia->count(), 0);
 
@@ -94,10 +96,10 @@ TEST_F(Pobieranie, WrappedEventRingNewestFirst)
     EXPECT_EQ(Panel->Zapytania[1], (TZapytanie{TZapytanie::Rejestry, 32, 19}));
     EXPECT_EQ(Panel->Zapytania[2], (TZapytanie{TZapytanie::Pamiec3x, 998 / 2 + 3072, 0}));
 
-    ASSERT_EQ(P->FRejHistLCD.size(), 2049);
-    const TRejNaglowek N = TRejNaglowek::Czytaj(P->FRejHistLCD[0]);
-    EXPECT_EQ(P->FRejHistLCD[0].TypPola(), 255);
-    EXPECT_TRUE(P->FRejHistLCD[0].CrcPoprawne());
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 2049);
+    const TRejNaglowek N = TRejNaglowek::Czytaj(P->Komorki(TRodzajZbioru::HistoriaLCD)[0]);
+    EXPECT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD)[0].TypPola(), 255);
+    EXPECT_TRUE(P->Komorki(TRodzajZbioru::HistoriaLCD)[0].CrcPoprawne());
     EXPECT_EQ(N.TypRej, 1020);
     EXPECT_EQ(N.SekKorekta, -3600);
     EXPECT_EQ(N.SekOstatni, Sek(Panel->Zdarzenia[1000]));
@@ -108,10 +110,10 @@ TEST_F(Pobieranie, WrappedEventRingNewestFirst)
     EXPECT_EQ(N.Prad, 0x0100);
     for (int j = 1; j <= 2048; ++j) {
         const int r = (1000 - j + 1 + 2048) % 2048;
-        ASSERT_EQ(Sek(P->FRejHistLCD[j]), Sek(Panel->Zdarzenia[std::size_t(r)])) << j;
-        ASSERT_EQ(P->FRejHistLCD[j].TypPola(), 1020) << j;
+        ASSERT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[j]), Sek(Panel->Zdarzenia[std::size_t(r)])) << j;
+        ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD)[j].TypPola(), 1020) << j;
     }
-    EXPECT_EQ(P->FBlad.FRejOstatni, 1000);
+    EXPECT_EQ(P->PierscienZdarzen().FRejOstatni, 1000);
     EXPECT_EQ(Tabele->MtHistoriaLCD()->IloscWierszy(), 2048);
     EXPECT_EQ(Tabele->FiltrLCD()->index(2047, plCzas).data(RolaWartosci).toDateTime(),
               SekundyNaCzas(N.SekOstatni, -3600));
@@ -125,8 +127,8 @@ TEST_F(Pobieranie, WrappedEventRingNewestFirst)
     }
     EXPECT_FALSE(Filtr.first().at(0).toBool());
     EXPECT_TRUE(Filtr.last().at(0).toBool());
-    EXPECT_EQ(P->FGrupaHist, "Hala A");
-    EXPECT_EQ(P->FAdresHist, "10.0.0.5");
+    EXPECT_EQ(P->Zbior(TRodzajZbioru::HistoriaLCD).Grupa, "Hala A");
+    EXPECT_EQ(P->Zbior(TRodzajZbioru::HistoriaLCD).AdresTcp, "10.0.0.5");
     EXPECT_EQ(Tabele->FTypHistLCD, Rodzina::EMBER);
     // Six-record reads all the way: ceil(2048 / 6) + 1 search read + 2 register reads.
     EXPECT_LE(Panel->Zapytania.size(), 2u + 1 + 342 + 1);
@@ -139,12 +141,12 @@ TEST_F(Pobieranie, UnwrappedRingStopsAtTheFirstEmptyRecord)
     Panel->OstatniBlad = 497;
     P->BtnPobierzHistorieClick();
     Panel->DoKonca();
-    EXPECT_EQ(P->FBlad.FRejIlosc, 501);
-    ASSERT_EQ(P->FRejHistLCD.size(), 502);
+    EXPECT_EQ(P->PierscienZdarzen().FRejIlosc, 501);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 502);
     for (int j = 1; j <= 501; ++j)
-        ASSERT_EQ(Sek(P->FRejHistLCD[j]), Baza + 300u * quint32(501 - j)) << j;
+        ASSERT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[j]), Baza + 300u * quint32(501 - j)) << j;
     EXPECT_EQ(Tabele->MtHistoriaLCD()->IloscWierszy(), 501);
-    EXPECT_EQ(P->FPobiera, pNic);
+    EXPECT_EQ(P->Pobiera(), pNic);
 }
 
 TEST_F(Pobieranie, NewestAtTheEndOfASixRecordBlock)
@@ -159,11 +161,11 @@ TEST_F(Pobieranie, NewestAtTheEndOfASixRecordBlock)
     EXPECT_EQ(Panel->Zapytania[3], (TZapytanie{TZapytanie::Pamiec3x, 3075, 0}));
     // Nothing was taken from the block that ended the search: read-back starts at 0.
     EXPECT_EQ(Panel->Zapytania[4], (TZapytanie{TZapytanie::Pamiec3x, 3072, 0}));
-    EXPECT_EQ(P->FBlad.FRejOstatni, 5);
-    EXPECT_EQ(Sek(P->FRejHistLCD[1]), Sek(Panel->Zdarzenia[5]));
-    EXPECT_EQ(Sek(P->FRejHistLCD[6]), Sek(Panel->Zdarzenia[0]));
-    EXPECT_EQ(Sek(P->FRejHistLCD[7]), Sek(Panel->Zdarzenia[2047]));
-    EXPECT_EQ(Sek(P->FRejHistLCD[2048]), Sek(Panel->Zdarzenia[6]));
+    EXPECT_EQ(P->PierscienZdarzen().FRejOstatni, 5);
+    EXPECT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[1]), Sek(Panel->Zdarzenia[5]));
+    EXPECT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[6]), Sek(Panel->Zdarzenia[0]));
+    EXPECT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[7]), Sek(Panel->Zdarzenia[2047]));
+    EXPECT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[2048]), Sek(Panel->Zdarzenia[6]));
 }
 
 TEST_F(Pobieranie, NewestIndexZeroWithBothReadSizes)
@@ -191,9 +193,9 @@ TEST_F(Pobieranie, NewestIndexZeroWithBothReadSizes)
                 ASSERT_EQ(Z[i].Rodzaj, TZapytanie::Pamiec) << i;
             EXPECT_EQ(Z.size(), 2u + 1 + 1 + 1024); // the last read-back block holds records 0 and 1
         }
-        ASSERT_EQ(P->FRejHistLCD.size(), 2049);
+        ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 2049);
         for (int j = 1; j <= 2048; ++j)
-            ASSERT_EQ(Sek(P->FRejHistLCD[j]), Sek(Panel->Zdarzenia[std::size_t((2048 - j + 1) % 2048)])) << j;
+            ASSERT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[j]), Sek(Panel->Zdarzenia[std::size_t((2048 - j + 1) % 2048)])) << j;
         EXPECT_EQ(Ostrzezenia->count(), 0);
     }
 }
@@ -206,21 +208,21 @@ TEST_F(Pobieranie, StopDuringReadBackKeepsHeaderAndFetchedRecords)
     P->BtnPobierzHistorieClick();
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(Panel->Odpowiedz());
-    const int Pobrane = P->FBlad.FRejPostep;
+    const int Pobrane = P->PierscienZdarzen().FRejPostep;
     ASSERT_GT(Pobrane, 0);
     ASSERT_EQ(Panel->Oczekujace(), 1);
     P->BtnPobierzHistorieClick(); // the button shows the stop picture
-    EXPECT_EQ(P->FPobiera, pNic);
-    ASSERT_EQ(P->FRejHistLCD.size(), Pobrane + 1);
-    EXPECT_TRUE(P->FRejHistLCD[0].CrcPoprawne());
+    EXPECT_EQ(P->Pobiera(), pNic);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), Pobrane + 1);
+    EXPECT_TRUE(P->Komorki(TRodzajZbioru::HistoriaLCD)[0].CrcPoprawne());
     for (int j = 1; j <= Pobrane; ++j)
-        EXPECT_EQ(Sek(P->FRejHistLCD[j]), Sek(Panel->Zdarzenia[std::size_t(300 - j + 1)])) << j;
+        EXPECT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[j]), Sek(Panel->Zdarzenia[std::size_t(300 - j + 1)])) << j;
     const int Wiersze = Tabele->MtHistoriaLCD()->IloscWierszy();
     EXPECT_EQ(Wiersze, Pobrane);
     // The reply still in flight changes nothing and queues nothing.
     EXPECT_TRUE(Panel->Odpowiedz());
     EXPECT_EQ(Panel->Oczekujace(), 0);
-    EXPECT_EQ(P->FRejHistLCD.size(), Pobrane + 1);
+    EXPECT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), Pobrane + 1);
     EXPECT_EQ(Tabele->MtHistoriaLCD()->IloscWierszy(), Wiersze);
     EXPECT_TRUE(P->Przyciski().Wczytaj);
 }
@@ -237,9 +239,9 @@ TEST_F(Pobieranie, RestartDropsRepliesOfTheStoppedDownload)
     P->BtnPobierzHistorieClick();      // and start again at once
     Panel->DoKonca();
     EXPECT_EQ(Panel->NajwiecejOczekujacych, 2); // the old reply and the new request
-    ASSERT_EQ(P->FRejHistLCD.size(), 2049);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 2049);
     for (int j = 1; j <= 2048; ++j)
-        ASSERT_EQ(Sek(P->FRejHistLCD[j]), Sek(Panel->Zdarzenia[std::size_t((100 - j + 1 + 2048) % 2048)])) << j;
+        ASSERT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[j]), Sek(Panel->Zdarzenia[std::size_t((100 - j + 1 + 2048) % 2048)])) << j;
     EXPECT_EQ(Tabele->MtHistoriaLCD()->IloscWierszy(), 2048);
 }
 
@@ -252,8 +254,8 @@ TEST_F(Pobieranie, EmptyAndFutureRecordsStayInTheArrayWithoutRows)
     TPanelTestowy::Zapisz(Panel->Zdarzenia[1500], 0xF0000000u, 5); // later than the newest
     P->BtnPobierzHistorieClick();
     Panel->DoKonca();
-    ASSERT_EQ(P->FRejHistLCD.size(), 2049);
-    EXPECT_EQ(Sek(P->FRejHistLCD[2000 - 1500 + 1]), 0xF0000000u);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 2049);
+    EXPECT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[2000 - 1500 + 1]), 0xF0000000u);
     EXPECT_EQ(Tabele->MtHistoriaLCD()->IloscWierszy(), 2046);
 }
 
@@ -265,8 +267,8 @@ TEST_F(Pobieranie, GarnetAndQuillEventHistory)
     P->BtnPobierzHistorieClick();
     Panel->DoKonca();
     EXPECT_EQ(Panel->Zapytania[1], (TZapytanie{TZapytanie::Rejestry, 19, 19}));
-    ASSERT_EQ(P->FRejHistLCD.size(), 41);
-    EXPECT_EQ(P->FRejHistLCD[1].TypPola(), 510);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 41);
+    EXPECT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD)[1].TypPola(), 510);
     EXPECT_EQ(Tabele->MtHistoriaLCD()->IloscWierszy(), 40);
     EXPECT_DOUBLE_EQ(Tabele->MtHistoriaLCD()->Wartosc(0, plUaux1).toDouble(), 13.8);
 
@@ -276,9 +278,9 @@ TEST_F(Pobieranie, GarnetAndQuillEventHistory)
     Panel->OstatniBlad = 39;
     P->BtnPobierzHistorieClick();
     Panel->DoKonca();
-    ASSERT_EQ(P->FRejHistLCD.size(), 41);
-    EXPECT_EQ(P->FRejHistLCD[1].TypPola(), 0);
-    EXPECT_EQ(Sek(P->FRejHistLCD[1]), Baza + 300u * 39);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 41);
+    EXPECT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD)[1].TypPola(), 0);
+    EXPECT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[1]), Baza + 300u * 39);
     EXPECT_EQ(Tabele->MtHistoriaLCD()->IloscWierszy(), 0);
 }
 
@@ -296,21 +298,21 @@ TEST_F(Pobieranie, SupplyWithoutPanelSwitchesToTheSupplyHistory)
     P->BtnPobierzHistorieClick();
     Panel->DoKonca();
     EXPECT_EQ(Ostrzezenia->count(), 0);
-    EXPECT_EQ(P->FPobiera, pNic);
+    EXPECT_EQ(P->Pobiera(), pNic);
     ASSERT_EQ(Panel->Zapytania.size(), 3u);
     EXPECT_EQ(Panel->Zapytania[2].Rodzaj, TZapytanie::Historia);
     EXPECT_FALSE(Tabele->WidokLCD());
-    ASSERT_EQ(P->FRejHistPS.size(), 31);
-    const TRejNaglowek N = TRejNaglowek::Czytaj(P->FRejHistPS[0]);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaPS).size(), 31);
+    const TRejNaglowek N = TRejNaglowek::Czytaj(P->Komorki(TRodzajZbioru::HistoriaPS)[0]);
     EXPECT_EQ(N.TypRej, 1785);
     EXPECT_EQ(N.SekKorekta, 0);
     EXPECT_EQ(N.WersjaLCD, 0);
-    EXPECT_EQ(TRejPsPP::Czytaj(P->FRejHistPS[2]).CzasOd, 0x8001);
-    EXPECT_TRUE(P->FRejHistPS[2].CrcPoprawne());
+    EXPECT_EQ(TRejPsPP::Czytaj(P->Komorki(TRodzajZbioru::HistoriaPS)[2]).CzasOd, 0x8001);
+    EXPECT_TRUE(P->Komorki(TRodzajZbioru::HistoriaPS)[2].CrcPoprawne());
     EXPECT_EQ(Tabele->MtHistoriaPS()->IloscWierszy(), 20);
     EXPECT_EQ(Tabele->MtHistoriaPS()->TekstPola(0, ppCzasOd), "0h 01m*");
     EXPECT_EQ(Postep->last().at(0).toString(), "100%");
-    EXPECT_TRUE(P->FRejHistLCD.isEmpty());
+    EXPECT_TRUE(P->Komorki(TRodzajZbioru::HistoriaLCD).isEmpty());
 }
 
 TEST_F(Pobieranie, SupplyHistoryButtonAndFailure)
@@ -321,7 +323,7 @@ TEST_F(Pobieranie, SupplyHistoryButtonAndFailure)
     EXPECT_FALSE(Przycisk.last().at(0).toBool());
     Panel->DoKonca();
     EXPECT_TRUE(Przycisk.last().at(0).toBool());
-    EXPECT_EQ(TRejNaglowek::Czytaj(P->FRejHistPS[0]).TypRej, 1530);
+    EXPECT_EQ(TRejNaglowek::Czytaj(P->Komorki(TRodzajZbioru::HistoriaPS)[0]).TypRej, 1530);
     EXPECT_EQ(Tabele->MtHistoriaPS()->IloscWierszy(), 0); // every entry empty
 
     P->BtnPobierzHistoriePSClick();
@@ -340,7 +342,7 @@ TEST_F(Pobieranie, FailedAndShortReplies)
     P->BtnPobierzHistorieClick();
     Panel->Podmien(Ramka(7, 0x84, QByteArray(1, '\2')));
     Panel->DoKonca();
-    EXPECT_EQ(P->FPobiera, pNic);
+    EXPECT_EQ(P->Pobiera(), pNic);
     EXPECT_EQ(Ostrzezenia->count(), 1);
 
     // A memory reply cut short: no read past its end, the download ends with the notice.
@@ -351,17 +353,17 @@ TEST_F(Pobieranie, FailedAndShortReplies)
     Panel->Odpowiedz();
     Panel->Podmien(Ramka(7, 0x41, QByteArray(2 + 100, '\1')));
     Panel->DoKonca();
-    EXPECT_EQ(P->FPobiera, pNic);
+    EXPECT_EQ(P->Pobiera(), pNic);
     EXPECT_EQ(Ostrzezenia->count(), 1);
 
     // An unknown family: stays until stopped, without a message.
     Przygotuj(0x0F14);
     P->BtnPobierzHistorieClick();
     Panel->DoKonca();
-    EXPECT_EQ(P->FPobiera, pHistoria);
+    EXPECT_EQ(P->Pobiera(), pHistoria);
     EXPECT_EQ(Ostrzezenia->count(), 0);
     P->BtnPobierzHistorieClick();
-    EXPECT_EQ(P->FPobiera, pNic);
+    EXPECT_EQ(P->Pobiera(), pNic);
 }
 
 TEST_F(Pobieranie, RegistrationGarnet)
@@ -387,9 +389,9 @@ TEST_F(Pobieranie, RegistrationGarnet)
     Panel->DoKonca();
     EXPECT_EQ(Panel->Zapytania[1], (TZapytanie{TZapytanie::Rejestry, 0, 38}));
     EXPECT_EQ(Panel->Zapytania[2], (TZapytanie{TZapytanie::Pamiec3x, 49, 0}));
-    EXPECT_EQ(P->FPobiera, pNic);
-    ASSERT_EQ(P->FRejWykresy.size(), 101);
-    const TRejNaglowek N = TRejNaglowek::Czytaj(P->FRejWykresy[0]);
+    EXPECT_EQ(P->Pobiera(), pNic);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::Wykresy).size(), 101);
+    const TRejNaglowek N = TRejNaglowek::Czytaj(P->Komorki(TRodzajZbioru::Wykresy)[0]);
     EXPECT_EQ(N.TypRej, 765);
     EXPECT_EQ(N.Prad, 0x2096);
     EXPECT_EQ(N.SekKorekta, 7200);
@@ -400,8 +402,8 @@ TEST_F(Pobieranie, RegistrationGarnet)
     EXPECT_DOUBLE_EQ(Zakres[0][1].toDouble(), 10);
     EXPECT_DOUBLE_EQ(Zakres[0][2].toDouble(), 30);
     ASSERT_EQ(Czas.count(), 1);
-    EXPECT_EQ(P->FCzasOstatni, SekundyNaCzas(Baza + 300 * 99, 7200));
-    EXPECT_EQ(P->FGrupaWykr, "Hala A");
+    EXPECT_EQ(P->CzasOstatni(), SekundyNaCzas(Baza + 300 * 99, 7200));
+    EXPECT_EQ(P->Zbior(TRodzajZbioru::Wykresy).Grupa, "Hala A");
 
     // Without a chart handler the registration table gets the rows.
     Przygotuj(EMBER);
@@ -411,7 +413,7 @@ TEST_F(Pobieranie, RegistrationGarnet)
     Panel->DoKonca();
     EXPECT_EQ(Panel->Zapytania[1], (TZapytanie{TZapytanie::Rejestry, 0, 51}));
     EXPECT_EQ(Tabele->MtWykresy()->IloscWierszy(), 10);
-    EXPECT_EQ(TRejNaglowek::Czytaj(P->FRejWykresy[0]).TypRej, 1275);
+    EXPECT_EQ(TRejNaglowek::Czytaj(P->Komorki(TRodzajZbioru::Wykresy)[0]).TypRej, 1275);
 }
 
 TEST_F(Pobieranie, RegistrationOfOtherFamiliesEndsAtOnce)
@@ -420,7 +422,7 @@ TEST_F(Pobieranie, RegistrationOfOtherFamiliesEndsAtOnce)
         Przygotuj(Slowo);
         P->BtnPobierzWykresyClick();
         Panel->DoKonca();
-        EXPECT_EQ(P->FPobiera, pNic) << Slowo;
+        EXPECT_EQ(P->Pobiera(), pNic) << Slowo;
         EXPECT_EQ(Panel->Zapytania.size(), 2u) << Slowo;
         EXPECT_EQ(Ostrzezenia->count(), 0) << Slowo;
     }
@@ -434,9 +436,9 @@ TEST_F(Pobieranie, RegistrationWrappedRingWithTwoRecordReads)
     Panel->Odmawia3x = true;
     P->BtnPobierzWykresyClick();
     Panel->DoKonca();
-    ASSERT_EQ(P->FRejWykresy.size(), 6145);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::Wykresy).size(), 6145);
     for (int j = 1; j <= 6144; ++j)
-        ASSERT_EQ(Sek(P->FRejWykresy[j]), Sek(Panel->Rejestracja[std::size_t((6143 - j + 1 + 6144) % 6144)])) << j;
+        ASSERT_EQ(Sek(P->Komorki(TRodzajZbioru::Wykresy)[j]), Sek(Panel->Rejestracja[std::size_t((6143 - j + 1 + 6144) % 6144)])) << j;
     EXPECT_EQ(Tabele->MtWykresy()->IloscWierszy(), 6144);
     EXPECT_EQ(Panel->NajwiecejOczekujacych, 1);
 }
@@ -454,13 +456,13 @@ TEST_F(Pobieranie, DisconnectKeepsFullLengthAndButtons)
         Panel->Odpowiedz();
     P->PrzerwijPobieranie();
     EXPECT_EQ(Podglad.count(), 1);
-    EXPECT_EQ(P->FPobiera, pNic);
-    EXPECT_EQ(P->FRejHistLCD.size(), 2049);
-    EXPECT_TRUE(P->FRejHistLCD[2048].Pusta());
+    EXPECT_EQ(P->Pobiera(), pNic);
+    EXPECT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 2049);
+    EXPECT_TRUE(P->Komorki(TRodzajZbioru::HistoriaLCD)[2048].Pusta());
     EXPECT_TRUE(P->Przyciski().PobierzWykresy);
     EXPECT_TRUE(P->Przyciski().Zapisz); // Historia tab, LCD view, array not empty
     Panel->DoKonca();
-    EXPECT_TRUE(P->FRejHistLCD[2048].Pusta());
+    EXPECT_TRUE(P->Komorki(TRodzajZbioru::HistoriaLCD)[2048].Pusta());
 
     P->PageControlChange(zkWykresy);
     EXPECT_FALSE(P->Przyciski().Zapisz);

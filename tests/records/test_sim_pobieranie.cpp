@@ -1,6 +1,7 @@
 // Downloads against the simulator's supplies and panels, through the real device queue and
 // link thread: only the wire is replaced by handing each frame to the simulated device.
 #include "CzekajAz.h"
+#include "LiniaSym.h"
 #include "MbLacze.h"
 #include "MbMaster.h"
 #include "MbUrzadzenie.h"
@@ -22,62 +23,8 @@
 
 namespace {
 
-class TSymLacze : public TMbLacze
-{
-public:
-    explicit TSymLacze(TMbMaster *AMaster) : TMbLacze(AMaster, tlMbRtuTcp)
-    {
-        SetTimeOut(500);
-        SetPowtorz(1);
-        Uruchom();
-    }
-    ~TSymLacze() override { ZatrzymajWatek(); }
-
-    TSymZasilacz *Dodaj(const TSymZasilaczKonfig &AK)
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        auto &z = FZasilacze[AK.Adres];
-        z = std::make_unique<TSymZasilacz>(AK, 500000000.0, 7);
-        return z.get();
-    }
-    QList<QByteArray> Ramki() const
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        return FRamki;
-    }
-
-protected:
-    bool Wyslij() override
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        const QByteArray ramka = FZadanie.ZadDane.left(FZadanie.ZadDoWyslania);
-        FRamki << ramka;
-        FOdpowiedz.clear();
-        auto it = FZasilacze.find(quint8(ramka.at(0)));
-        if (it != FZasilacze.end())
-            FOdpowiedz = it->second->Obsluz(ramka);
-        return true;
-    }
-    void Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebrano) override
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        const auto n = std::min<qsizetype>(AIlosc, FOdpowiedz.size());
-        if (FBufRX.size() < qsizetype(AOffset + n))
-            FBufRX.resize(AOffset + n);
-        std::copy_n(FOdpowiedz.constData(), n, FBufRX.data() + AOffset);
-        FOdpowiedz.remove(0, n);
-        AOdebrano = quint32(n);
-    }
-    void PoBledzie() override {}
-
-private:
-    mutable std::mutex FMutex;
-    std::map<quint8, std::unique_ptr<TSymZasilacz>> FZasilacze;
-    QByteArray FOdpowiedz;
-    QList<QByteArray> FRamki;
-};
-
 using TestWspolne::CzekajAz;
+using TestWspolne::TLiniaSym;
 
 TSymZasilaczKonfig Konfig(TSymRodzina AR, int AZdarzenia = 2600, int ARejestracje = 8000)
 {
@@ -99,7 +46,7 @@ class SimPobieranie : public ::testing::Test
 protected:
     void Podlacz(const TSymZasilaczKonfig &AK)
     {
-        Lacze = std::make_unique<TSymLacze>(&Master);
+        Lacze = std::make_unique<TLiniaSym>(&Master);
         Sym = Lacze->Dodaj(AK);
         Urz = std::make_unique<TMbUrzadzenie>(&Master, AK.Adres);
         Lacze->PodlaczUrzadzenie(Urz.get());
@@ -107,7 +54,9 @@ protected:
         P = std::make_unique<TPobieracz>(Most.get(), &Tabele);
         QObject::connect(P.get(), &TPobieracz::Ostrzezenie, [this](const QString &t) { Ostrzezenia << t; });
         // The preview as the polling cycle would run it: supply block and panel block.
-        P->FPodglad.Prad = Sym->Prad();
+        TStanUrzadzenia Stan = P->Podglad();
+        Stan.Prad = Sym->Prad();
+        P->UstawPodglad(Stan);
     }
     void TearDown() override
     {
@@ -118,7 +67,7 @@ protected:
         Urz.reset();
         Lacze.reset();
     }
-    bool Czekaj() { return CzekajAz([this] { return P->FPobiera == pNic && Urz->Kolejka() == 0; }, 20000); }
+    bool Czekaj() { return CzekajAz([this] { return P->Pobiera() == pNic && Urz->Kolejka() == 0; }, 20000); }
     int Odczyty3x() const
     {
         int n = 0;
@@ -138,7 +87,7 @@ protected:
 
     TMbMaster Master;
     TTabeleHistorii Tabele;
-    std::unique_ptr<TSymLacze> Lacze;
+    std::unique_ptr<TLiniaSym> Lacze;
     TSymZasilacz *Sym = nullptr;
     std::unique_ptr<TMbUrzadzenie> Urz;
     std::unique_ptr<TUrzadzenieMb> Most;
@@ -173,9 +122,9 @@ TEST_F(SimPobieranie, WrappedEventRingBesidePreviewReads)
     EXPECT_GT(Podglady, 50);
 
     const int Najnowszy = Sym->NajnowszyZdarz();
-    ASSERT_EQ(P->FRejHistLCD.size(), 2049);
-    const TRejNaglowek N = TRejNaglowek::Czytaj(P->FRejHistLCD[0]);
-    EXPECT_TRUE(P->FRejHistLCD[0].CrcPoprawne());
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 2049);
+    const TRejNaglowek N = TRejNaglowek::Czytaj(P->Komorki(TRodzajZbioru::HistoriaLCD)[0]);
+    EXPECT_TRUE(P->Komorki(TRodzajZbioru::HistoriaLCD)[0].CrcPoprawne());
     EXPECT_EQ(N.TypRej, krHistLcdPP);
     EXPECT_EQ(N.SekKorekta, -7200);
     EXPECT_EQ(N.SekOstatni, Sek(Sym->RekordZdarz(Najnowszy)));
@@ -184,8 +133,8 @@ TEST_F(SimPobieranie, WrappedEventRingBesidePreviewReads)
     EXPECT_EQ(N.WersjaPS, Sym->SlowoId());
     for (int j = 1; j <= 2048; ++j) {
         const QByteArray Oczekiwany = Sym->RekordZdarz((Najnowszy - j + 1 + 2048) % 2048);
-        ASSERT_EQ(P->FRejHistLCD[j].DoBajtow().mid(2), Oczekiwany) << j;
-        ASSERT_TRUE(P->FRejHistLCD[j].CrcPoprawne()) << j; // the panel's own checksum
+        ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD)[j].DoBajtow().mid(2), Oczekiwany) << j;
+        ASSERT_TRUE(P->Komorki(TRodzajZbioru::HistoriaLCD)[j].CrcPoprawne()) << j; // the panel's own checksum
     }
     EXPECT_EQ(Tabele.MtHistoriaLCD()->IloscWierszy(), 2048);
     EXPECT_GT(Odczyty3x(), 300);
@@ -202,10 +151,10 @@ TEST_F(SimPobieranie, UnwrappedGarnetRingAndTwoRecordPanel)
     EXPECT_TRUE(Ostrzezenia.isEmpty());
     const int Najnowszy = Sym->NajnowszyZdarz();
     EXPECT_EQ(Najnowszy, 299);
-    ASSERT_EQ(P->FRejHistLCD.size(), Najnowszy + 2);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), Najnowszy + 2);
     for (int j = 1; j <= Najnowszy + 1; ++j)
-        ASSERT_EQ(P->FRejHistLCD[j].DoBajtow().mid(2), Sym->RekordZdarz(Najnowszy - j + 1)) << j;
-    EXPECT_EQ(P->FRejHistLCD[1].TypPola(), krHistLcdGARNET);
+        ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD)[j].DoBajtow().mid(2), Sym->RekordZdarz(Najnowszy - j + 1)) << j;
+    EXPECT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD)[1].TypPola(), krHistLcdGARNET);
     EXPECT_EQ(Tabele.MtHistoriaLCD()->IloscWierszy(), 300);
     EXPECT_EQ(Odczyty3x(), 1); // refused once, then two-record reads throughout
     EXPECT_GE(Odczyty2x(), 150);
@@ -221,11 +170,11 @@ TEST_F(SimPobieranie, SupplyWithoutPanelGetsTheSupplyHistory)
     ASSERT_TRUE(Czekaj());
     EXPECT_TRUE(Ostrzezenia.isEmpty());
     EXPECT_FALSE(Tabele.WidokLCD());
-    ASSERT_EQ(P->FRejHistPS.size(), 31);
-    EXPECT_EQ(TRejNaglowek::Czytaj(P->FRejHistPS[0]).TypRej, krHistPsPP);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaPS).size(), 31);
+    EXPECT_EQ(TRejNaglowek::Czytaj(P->Komorki(TRodzajZbioru::HistoriaPS)[0]).TypRej, krHistPsPP);
     EXPECT_EQ(Tabele.MtHistoriaPS()->IloscWierszy(), 17);
     const QByteArray Wire = Sym->HistoriaPs();
-    const TRejPsPP E = TRejPsPP::Czytaj(P->FRejHistPS[1]);
+    const TRejPsPP E = TRejPsPP::Czytaj(P->Komorki(TRodzajZbioru::HistoriaPS)[1]);
     EXPECT_EQ(E.CzasOd, quint16((quint8(Wire[0]) << 8) | quint8(Wire[1])));
     EXPECT_EQ(E.Kod, quint8(Wire[7]));
 }
@@ -237,25 +186,25 @@ TEST_F(SimPobieranie, RegistrationAndStopDuringReadBack)
     ASSERT_TRUE(Czekaj());
     EXPECT_TRUE(Ostrzezenia.isEmpty());
     const int Najnowszy = Sym->NajnowszyRej();
-    ASSERT_EQ(P->FRejWykresy.size(), 6145);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::Wykresy).size(), 6145);
     for (int j = 1; j <= 6144; ++j)
-        ASSERT_EQ(P->FRejWykresy[j].DoBajtow().mid(2), Sym->RekordRej((Najnowszy - j + 1 + 6144) % 6144)) << j;
-    const TRejNaglowek N = TRejNaglowek::Czytaj(P->FRejWykresy[0]);
+        ASSERT_EQ(P->Komorki(TRodzajZbioru::Wykresy)[j].DoBajtow().mid(2), Sym->RekordRej((Najnowszy - j + 1 + 6144) % 6144)) << j;
+    const TRejNaglowek N = TRejNaglowek::Czytaj(P->Komorki(TRodzajZbioru::Wykresy)[0]);
     EXPECT_EQ(N.TypRej, krWykresyPP);
     EXPECT_EQ(N.Prad, Sym->Prad());
-    EXPECT_EQ(P->FCzasOstatni, SekundyNaCzas(N.SekOstatni, -7200));
+    EXPECT_EQ(P->CzasOstatni(), SekundyNaCzas(N.SekOstatni, -7200));
     EXPECT_GT(Tabele.MtWykresy()->IloscWierszy(), 6000);
 
     // Stop after some read-back replies: header and fetched records stay, nothing more.
     P->BtnPobierzWykresyClick();
-    ASSERT_TRUE(CzekajAz([this] { return P->FCykl.FRejPostep >= 100; }, 20000));
+    ASSERT_TRUE(CzekajAz([this] { return P->PierscienRejestracji().FRejPostep >= 100; }, 20000));
     P->BtnPobierzWykresyClick();
-    const int Pobrane = P->FCykl.FRejPostep;
+    const int Pobrane = P->PierscienRejestracji().FRejPostep;
     ASSERT_TRUE(CzekajAz([this] { return Urz->Kolejka() == 0; }, 20000));
-    EXPECT_EQ(P->FPobiera, pNic);
-    ASSERT_EQ(P->FRejWykresy.size(), Pobrane + 1);
-    EXPECT_TRUE(P->FRejWykresy[0].CrcPoprawne());
-    EXPECT_EQ(P->FRejWykresy[Pobrane].DoBajtow().mid(2), Sym->RekordRej((Najnowszy - Pobrane + 1 + 6144) % 6144));
+    EXPECT_EQ(P->Pobiera(), pNic);
+    ASSERT_EQ(P->Komorki(TRodzajZbioru::Wykresy).size(), Pobrane + 1);
+    EXPECT_TRUE(P->Komorki(TRodzajZbioru::Wykresy)[0].CrcPoprawne());
+    EXPECT_EQ(P->Komorki(TRodzajZbioru::Wykresy)[Pobrane].DoBajtow().mid(2), Sym->RekordRej((Najnowszy - Pobrane + 1 + 6144) % 6144));
 }
 
 TEST_F(SimPobieranie, RegistrationOfQuillEndsAtOnce)
@@ -265,7 +214,7 @@ TEST_F(SimPobieranie, RegistrationOfQuillEndsAtOnce)
     ASSERT_TRUE(Czekaj());
     EXPECT_TRUE(Ostrzezenia.isEmpty());
     EXPECT_EQ(Lacze->Ramki().size(), 2);
-    EXPECT_TRUE(P->FRejWykresy.isEmpty());
+    EXPECT_TRUE(P->Komorki(TRodzajZbioru::Wykresy).isEmpty());
 }
 
 TEST_F(SimPobieranie, HeadlessRunnerForTheCommandLine)

@@ -10,7 +10,7 @@
 #include "WykresyPanel.h"
 #include "PlikRejestracji.h"
 #include "FormInfo.h"
-#include "../ui_common/helpers/OknoModalne.h"
+#include "OknoModalne.h"
 
 #include <qcustomplot.h>
 
@@ -378,7 +378,9 @@ TEST_P(WykresySym, FullRegistrationChartedZoomedAndRendered)
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     TStanowiskoSym S(KonfigWykresow(GetParam()));
     TOknoWykresow O(S.Most.get());
-    O.Pobieracz.FPodglad.Prad = S.Lacze->Sym().Prad();
+    TStanUrzadzenia Stan = O.Pobieracz.Podglad();
+    Stan.Prad = S.Sym->Prad();
+    O.Pobieracz.UstawPodglad(Stan);
     O.Pobieracz.NazwaZasilacza = [] { return QStringLiteral("Zasilacz 1"); };
     O.Okno.show();
     O.Panel->BtnPobierzWykresy()->click();
@@ -387,7 +389,7 @@ TEST_P(WykresySym, FullRegistrationChartedZoomedAndRendered)
     O.Panel->Odswiez();
     const bool G = GetParam() == TSymRodzina::GARNET;
     const TDaneWykresow &D = O.Panel->Dane();
-    ASSERT_EQ(O.Pobieracz.FRejWykresy.size(), 6145);
+    ASSERT_EQ(O.Pobieracz.Komorki(TRodzajZbioru::Wykresy).size(), 6145);
     EXPECT_EQ(O.Tabele.MtWykresy()->IloscWierszy(), 6144);
     EXPECT_EQ(O.Panel->LbWykresyPostep()->text(), QStringLiteral("100%"));
     EXPECT_TRUE(O.Panel->ActZapisz()->isEnabled());
@@ -410,7 +412,7 @@ TEST_P(WykresySym, FullRegistrationChartedZoomedAndRendered)
     EXPECT_EQ(O.Panel->Chart(wUdc)->legend->itemCount(), G ? 2 : 3);
 
     // Unzoomed: every chart ends at the newest record.
-    const double Ostatni = TDaneWykresow::Klucz(O.Pobieracz.FCzasOstatni);
+    const double Ostatni = TDaneWykresow::Klucz(O.Pobieracz.CzasOstatni());
     for (int w = 0; w < wIloscWykresow; ++w)
         if (O.Panel->Panel(w)->isVisible()) {
             EXPECT_DOUBLE_EQ(O.Panel->ZakresCzasu(w).second, Ostatni) << w;
@@ -441,7 +443,7 @@ TEST_P(WykresySym, FullRegistrationChartedZoomedAndRendered)
     QLocale::setDefault(QLocale::c());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rodziny, WykresySym, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER));
+INSTANTIATE_TEST_SUITE_P(Rodziny, WykresySym, ::testing::Values(TSymRodzina::GARNET, TSymRodzina::EMBER), NazwaParametru);
 
 TEST(WykresyPanel, MouseMenusAndDocks)
 {

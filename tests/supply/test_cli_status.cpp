@@ -1,9 +1,11 @@
 // vantrel-cli status against the simulator's demo fleet over TCP.
 #include "Symulator.h"
+#include "UruchomProgram.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -20,23 +22,20 @@ struct TWynik
 
 QString Cli()
 {
-    return QDir(qEnvironmentVariable("VANTREL_BINARY_DIR")).filePath(QStringLiteral("tools/cli/vantrel-cli"));
+    return TestWspolne::SciezkaCli();
 }
 
 TWynik Uruchom(const QStringList &AArgumenty, int AMs = 30000)
 {
-    QProcess p;
-    p.start(Cli(), AArgumenty);
+    const TestWspolne::TWynikProgramu r = TestWspolne::UruchomProgram(Cli(), AArgumenty, AMs);
     TWynik w;
-    if (!p.waitForStarted(5000) || !p.waitForFinished(AMs)) {
-        p.kill();
-        p.waitForFinished(2000);
+    if (!r.Skonczyl) {
         w.Bledy = QStringLiteral("did not finish");
         return w;
     }
-    w.Kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    w.Linie = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    w.Bledy = QString::fromUtf8(p.readAllStandardError());
+    w.Kod = r.Kod;
+    w.Linie = QString::fromUtf8(r.Wyjscie).split(QLatin1Char('\n'));
+    w.Bledy = QString::fromUtf8(r.Bledy);
     return w;
 }
 
@@ -121,7 +120,9 @@ TEST_F(CliStatus, ZleWywolanie)
 
 TEST_F(CliStatus, Obserwacja)
 {
+    QTemporaryDir dom;
     QProcess p;
+    p.setProcessEnvironment(TestWspolne::SrodowiskoOdizolowane(dom.path()));
     p.start(Cli(), {"status", "--tcp", Tcp(PortA), "--address", "2", "--watch", "0.2"});
     ASSERT_TRUE(p.waitForStarted(5000));
     QByteArray wyjscie;

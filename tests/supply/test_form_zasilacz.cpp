@@ -3,7 +3,7 @@
 #include "CzekajAz.h"
 #include "FormZasilacz.h"
 
-#include "../ui_common/helpers/OknoModalne.h"
+#include "OknoModalne.h"
 #include "DlgModbusKonfig.h"
 #include "Jezyki.h"
 #include "MbLaczeCom.h"

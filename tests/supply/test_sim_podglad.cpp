@@ -1,6 +1,7 @@
 // The live preview against the simulator's supplies, through the real device queue and link
 // thread: only the wire is replaced by handing each frame to the simulated device.
 #include "CzekajAz.h"
+#include "LiniaSym.h"
 #include "MbMaster.h"
 #include "PodgladZasilacza.h"
 #include "StatusPodgladu.h"
@@ -19,88 +20,18 @@
 
 namespace {
 
-// A link whose far end is a set of simulated supplies, on a device clock the test moves.
-class TSymLacze : public TMbLacze
-{
-public:
-    explicit TSymLacze(TMbMaster *AMaster) : TMbLacze(AMaster, tlMbRtuTcp)
-    {
-        SetTimeOut(200);
-        SetPowtorz(1);
-        Uruchom();
-    }
-    ~TSymLacze() override { ZatrzymajWatek(); }
-
-    TSymZasilacz *Dodaj(const TSymZasilaczKonfig &AK)
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        auto &z = FZasilacze[AK.Adres];
-        z = std::make_unique<TSymZasilacz>(AK, FSek, 7);
-        return z.get();
-    }
-    void UstawCzas(double ASek)
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        FSek = ASek;
-    }
-    double Czas() const
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        return FSek;
-    }
-    template <typename F> auto Na(quint8 AAdres, F AF)
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        return AF(*FZasilacze.at(AAdres));
-    }
-    QList<QByteArray> Ramki() const
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        return FRamki;
-    }
-
-protected:
-    bool Wyslij() override
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        const QByteArray ramka = FZadanie.ZadDane.left(FZadanie.ZadDoWyslania);
-        FRamki << ramka;
-        FOdpowiedz.clear();
-        auto it = FZasilacze.find(quint8(ramka.at(0)));
-        if (it != FZasilacze.end()) {
-            it->second->Krok(FSek);
-            FOdpowiedz = it->second->Obsluz(ramka);
-        }
-        return true;
-    }
-    void Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebrano) override
-    {
-        std::lock_guard<std::mutex> l(FMutex);
-        const auto n = std::min<qsizetype>(AIlosc, FOdpowiedz.size());
-        if (FBufRX.size() < qsizetype(AOffset + n))
-            FBufRX.resize(AOffset + n);
-        std::copy_n(FOdpowiedz.constData(), n, FBufRX.data() + AOffset);
-        FOdpowiedz.remove(0, n);
-        AOdebrano = quint32(n);
-    }
-    void PoBledzie() override {}
-
-private:
-    mutable std::mutex FMutex;
-    std::map<quint8, std::unique_ptr<TSymZasilacz>> FZasilacze;
-    double FSek = 100000;
-    QByteArray FOdpowiedz;
-    QList<QByteArray> FRamki;
-};
-
 using TestWspolne::CzekajAz;
+using TestWspolne::TLiniaSym;
+
+// The supplies on a clock the test moves from 100000 s; a short time-out for the silent ones.
+constexpr double KStart = 100000;
 
 class SymPodglad : public ::testing::Test
 {
 protected:
     void Podlacz(const TSymZasilaczKonfig &AK)
     {
-        Lacze = std::make_unique<TSymLacze>(&Master);
+        Lacze = std::make_unique<TLiniaSym>(&Master, KStart, 200);
         Lacze->Dodaj(AK);
         Zasilacz = std::make_unique<TZasilacz>(&Master, AK.Adres);
         Zasilacz->SetPodgladOkres(100);
@@ -135,7 +66,7 @@ protected:
     }
 
     TMbMaster Master;
-    std::unique_ptr<TSymLacze> Lacze;
+    std::unique_ptr<TLiniaSym> Lacze;
     std::unique_ptr<TZasilacz> Zasilacz;
     std::unique_ptr<TDostepZasilacza> Dostep;
     std::unique_ptr<TPodgladZasilacza> P;
@@ -311,7 +242,7 @@ TEST_F(SymPodglad, BezPulpituBlokZasilaczaIPonowneProby)
 
 TEST_F(SymPodglad, StatusBezOkna)
 {
-    Lacze = std::make_unique<TSymLacze>(&Master);
+    Lacze = std::make_unique<TLiniaSym>(&Master, KStart, 200);
     auto k = Konfig(TSymRodzina::EMBER, TSymMutacja::SterWy);
     Lacze->Dodaj(k);
     Zasilacz = std::make_unique<TZasilacz>(&Master, k.Adres);

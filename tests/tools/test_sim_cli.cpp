@@ -1,6 +1,8 @@
 // The vantrel-sim executable as a user runs it: options, where it listens, control commands.
+#include "NumerWersji.h"
 #include "SymKlient.h"
 #include "Symulator.h"
+#include "UruchomProgram.h"
 
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -18,18 +20,16 @@ QString Program()
 
 QByteArray Uruchom(const QStringList &argumenty, int *kod)
 {
-    QProcess p;
-    p.start(Program(), argumenty);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(10000));
-    *kod = p.exitCode();
-    return p.readAllStandardOutput() + p.readAllStandardError();
+    const TestWspolne::TWynikProgramu r = TestWspolne::UruchomProgram(Program(), argumenty, 10000);
+    EXPECT_TRUE(r.Skonczyl);
+    *kod = r.Kod;
+    return r.Wyjscie + r.Bledy;
 }
 
 TEST(SimCli, VersionHelpAndFleetFile)
 {
     int kod = -1;
-    EXPECT_TRUE(Uruchom({QStringLiteral("--version")}, &kod).contains(VANTREL_VERSION));
+    EXPECT_TRUE(Uruchom({QStringLiteral("--version")}, &kod).contains(NumerWersji()));
     EXPECT_EQ(kod, 0);
     EXPECT_TRUE(Uruchom({QStringLiteral("--help")}, &kod).contains("--fault"));
     const QByteArray flota = Uruchom({QStringLiteral("--print-fleet"), QStringLiteral("--tcp"), QStringLiteral("6000")}, &kod);
@@ -57,6 +57,7 @@ TEST(SimCli, ServesTheDemoFleetAndTakesCommands)
     QTemporaryDir dir;
     const QString ctl = dir.filePath(QStringLiteral("ctl")), link = dir.filePath(QStringLiteral("pty-"));
     QProcess p;
+    p.setProcessEnvironment(TestWspolne::SrodowiskoOdizolowane(dir.path()));
     p.start(Program(), {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--fault"), QStringLiteral("B:1:crc"),
                         QStringLiteral("--control"), ctl, QStringLiteral("--pty-link"), link});
     ASSERT_TRUE(p.waitForStarted(5000));

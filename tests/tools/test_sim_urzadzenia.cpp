@@ -1,5 +1,6 @@
 // The simulated devices as a master sees them over a converter: register map per family,
 // exceptions, panel memory rings, supply-side history, commands and living values.
+#include "CzekajAz.h"
 #include "SymKlient.h"
 #include "Symulator.h"
 #include "Wartosci.h"
@@ -56,17 +57,7 @@ TSymKonfig Flota()
     return k;
 }
 
-bool CzekajNa(const std::function<bool()> &warunek, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!warunek()) {
-        if (t.elapsed() > ms)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
+using TestWspolne::CzekajAz;
 
 bool RekordOk(const QByteArray &r)
 {
@@ -412,7 +403,7 @@ TEST_F(SimUrzadzenia, BatteryTestRaisesTheTestInputThenGivesTheOutcome)
         EXPECT_TRUE(Slowo(Rejestry(p.Adres, 0, p.Ps), 6) & 0x04);
         // a second start while the test runs is refused
         EXPECT_EQ(static_cast<std::uint8_t>(FKlient.Zapytaj(RamkaRtu({p.Adres, 0x42, 128}), 5)[1]), 0xC2);
-        ASSERT_TRUE(CzekajNa([&] { return !(Slowo(Rejestry(p.Adres, 0, p.Ps), 6) & 0x04); }));
+        ASSERT_TRUE(CzekajAz([&] { return !(Slowo(Rejestry(p.Adres, 0, p.Ps), 6) & 0x04); }));
         const QByteArray r = Rejestry(p.Adres, 0, p.Ps);
         EXPECT_EQ(Slowo(r, 3) * 65536u + Slowo(r, 4), p.Alarm);
     }
@@ -459,13 +450,13 @@ TEST(SimZycie, BatteryDischargesToLowThenRecharges)
     const double u0 = Slowo(rej(), 9) / 100.0;
     sim.Polecenie(QStringLiteral("mains T:3 off"));
     sim.Przyspieszenie(2000);
-    ASSERT_TRUE(CzekajNa([&] { return Slowo(rej(), 6) & 0x01; }, 10000)) << "LB input";
+    ASSERT_TRUE(CzekajAz([&] { return Slowo(rej(), 6) & 0x01; }, 10000)) << "LB input";
     QByteArray r = rej();
     EXPECT_LT(Slowo(r, 9) / 100.0, u0 - 2.0);
     EXPECT_TRUE(Slowo(r, 4) & (1u << 10));
     EXPECT_FALSE(Slowo(r, 6) & 0x0100) << "APS output off on a low battery";
     sim.Polecenie(QStringLiteral("mains T:3 on"));
-    ASSERT_TRUE(CzekajNa([&] { return !(Slowo(rej(), 6) & 0x01); }, 10000));
+    ASSERT_TRUE(CzekajAz([&] { return !(Slowo(rej(), 6) & 0x01); }, 10000));
     r = rej();
     EXPECT_GT(Slowo(r, 14), 0) << "charging current";
     // registrations kept coming while time ran fast
@@ -484,9 +475,9 @@ TEST(SimZycie, FlashFormattingGoesThroughItsStates)
     EXPECT_GE(Slowo(w, 15), 1);
     EXPECT_LT(Slowo(w, 15), 1024);
     EXPECT_EQ(static_cast<std::uint8_t>(kl.Zapytaj(RamkaRtu({1, 0x41, 0, 0}), 5)[1]), 0xC1) << "memory busy";
-    ASSERT_TRUE(CzekajNa([&] { return Slowo(lcd(), 15) == 1024; }));
+    ASSERT_TRUE(CzekajAz([&] { return Slowo(lcd(), 15) == 1024; }));
     EXPECT_EQ(Slowo(lcd(), 17), 3);
-    ASSERT_TRUE(CzekajNa([&] { return Slowo(lcd(), 15) == 0; }));
+    ASSERT_TRUE(CzekajAz([&] { return Slowo(lcd(), 15) == 0; }));
     EXPECT_EQ(Slowo(lcd(), 17), 3);
     // the rings start empty again
     const QByteArray m = kl.Zapytaj(RamkaRtu({1, 0x41, 0x2C, 0x00}), 198);

@@ -1,5 +1,6 @@
 // vantrel-cli workspace against real settings files.
 #include "PlikUstawien.h"
+#include "UruchomProgram.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,22 +19,18 @@ struct TWynikCli
 
 QString SciezkaCli()
 {
-    return qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/tools/cli/vantrel-cli");
+    return TestWspolne::SciezkaCli();
 }
 
 TWynikCli Uruchom(const QStringList &AArgumenty)
 {
-    QProcess p;
-    p.start(SciezkaCli(), AArgumenty);
+    const TestWspolne::TWynikProgramu r = TestWspolne::UruchomProgram(SciezkaCli(), AArgumenty, 20000);
     TWynikCli w;
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished(2000);
+    if (!r.Skonczyl)
         return w;
-    }
-    w.Kod = p.exitCode();
-    w.Wyjscie = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    w.Bledy = QString::fromUtf8(p.readAllStandardError());
+    w.Kod = r.Kod;
+    w.Wyjscie = QString::fromUtf8(r.Wyjscie).split(u'\n', Qt::SkipEmptyParts);
+    w.Bledy = QString::fromUtf8(r.Bledy);
     return w;
 }
 

@@ -1,4 +1,5 @@
 // vantrel-cli: what the program does, without a window.
+#include "NumerWersji.h"
 #include "Polecenia.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vantrel-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(NumerWersji()));
     // The serial link's log repeats what the commands print themselves (QT_LOGGING_RULES can
     // bring it back).
     QLoggingCategory::setFilterRules(QStringLiteral("vantrel.modbus.com.warning=false"));
@@ -47,7 +48,7 @@ int main(int argc, char **argv)
         return KodOk;
     }
     if (pierwszy == QLatin1String("--version") || pierwszy == QLatin1String("-v")) {
-        out << "vantrel-cli " << VANTREL_VERSION << Qt::endl;
+        out << "vantrel-cli " << NumerWersji() << Qt::endl;
         return KodOk;
     }
     const TPolecenieCli *p = TPoleceniaCli::Znajdz(pierwszy);

@@ -1,5 +1,6 @@
 // vantrel-sim: simulated power supplies and LCD panels behind simulated converters and
 // serial lines. See README.md beside this file.
+#include "NumerWersji.h"
 #include "Symulator.h"
 
 #include <QCommandLineParser>
@@ -51,7 +52,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vantrel-sim"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(NumerWersji()));
 
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(

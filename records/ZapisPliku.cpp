@@ -1,0 +1,54 @@
+#include "ZapisPliku.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+namespace {
+
+// The texts keep the context of the registration files they were written for.
+QString Tr(const char *ATekst)
+{
+    return QCoreApplication::translate("TPlikRejestracji", ATekst);
+}
+
+TWynikPliku Blad(TBladPliku ABlad, const QString &APlik)
+{
+    return {ABlad, KomunikatPliku(ABlad, APlik)};
+}
+
+} // namespace
+
+QString KomunikatPliku(TBladPliku ABlad, const QString &APlik)
+{
+    switch (ABlad) {
+    case TBladPliku::Brak:
+        return {};
+    case TBladPliku::Otwarcie:
+        return Tr("Otwarcie pliku \"%1\" nie powiodło się!").arg(APlik);
+    case TBladPliku::Format:
+        return Tr("Nieprawidłowy format pliku rejestracji!");
+    case TBladPliku::Uszkodzony:
+        return Tr("Plik rejestracji jest uszkodzony!");
+    case TBladPliku::Odczyt:
+        return Tr("Odczyt pliku \"%1\" nie powiódł się: plik jest krótszy niż jeden rekord.").arg(APlik);
+    case TBladPliku::Zapis:
+        return Tr("Zapis pliku \"%1\" nie powiódł się!").arg(APlik);
+    }
+    return {};
+}
+
+TWynikPliku ZapiszPlik(const QString &APlik, const QByteArray &ABajty)
+{
+    // Unbuffered: a buffered flush that runs into a full disk or a file-size limit after part
+    // of the data went out reports no error, and the cut file would replace the old one.
+    QSaveFile F(APlik);
+    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Blad(TBladPliku::Otwarcie, APlik);
+    if (F.write(ABajty) != ABajty.size() || F.size() != ABajty.size()) {
+        F.cancelWriting();
+        return Blad(TBladPliku::Zapis, APlik);
+    }
+    if (!F.commit())
+        return Blad(TBladPliku::Zapis, APlik);
+    return {};
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What a file operation came to, and the one writer of every file the program saves.
+#include <QByteArray>
+#include <QString>
+
+enum class TBladPliku { Brak, Otwarcie, Format, Uszkodzony, Odczyt, Zapis };
+
+struct TWynikPliku
+{
+    TBladPliku Blad = TBladPliku::Brak;
+    QString Komunikat; // for the error box, in the active language
+    bool Ok() const { return Blad == TBladPliku::Brak; }
+};
+
+// The message of a failure for file AFile.
+QString KomunikatPliku(TBladPliku ABlad, const QString &APlik);
+
+// The bytes go beside the target and replace it only once every byte went out and was
+// flushed: a failed save leaves the previous file as it was.
+TWynikPliku ZapiszPlik(const QString &APlik, const QByteArray &ABajty);
