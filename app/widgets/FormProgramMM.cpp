@@ -232,6 +232,31 @@ void TFormProgramMM::UtworzMenu()
     MiZasilacze->addSeparator();
     MiZasilaczWyjscie = MiZasilacze->addAction(QString(), this, &QWidget::close);
     MiZasilaczWyjscie->setObjectName(QStringLiteral("MiZasilaczWyjscie"));
+    // The desktop's usual keys.
+    MiZasilaczWczytaj->setShortcut(QKeySequence::Open);
+    MiZasilaczZapisz->setShortcut(QKeySequence::Save);
+    MiZasilaczWyjscie->setShortcut(QKeySequence::Quit);
+    MiZasilaczWyjscie->setMenuRole(QAction::QuitRole);
+    AkNastepneOkno = new QAction(this);
+    AkNastepneOkno->setObjectName(QStringLiteral("AkNastepneOkno"));
+    AkNastepneOkno->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence::NextChild});
+    connect(AkNastepneOkno, &QAction::triggered, this, [this] { ObszarOkien->activateNextSubWindow(); });
+    AkPoprzednieOkno = new QAction(this);
+    AkPoprzednieOkno->setObjectName(QStringLiteral("AkPoprzednieOkno"));
+    AkPoprzednieOkno->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence::PreviousChild});
+    connect(AkPoprzednieOkno, &QAction::triggered, this, [this] { ObszarOkien->activatePreviousSubWindow(); });
+    AkPodglad = new QAction(this);
+    AkPodglad->setObjectName(QStringLiteral("AkPodglad"));
+    AkPodglad->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(AkPodglad, &QAction::triggered, this, [this] {
+        QMdiSubWindow *pod = ObszarOkien->activeSubWindow();
+        if (auto *o = pod ? qobject_cast<TFormZasilacz *>(pod->widget()) : nullptr)
+            o->ActPodgladExecute();
+    });
+    for (QAction *a : {AkNastepneOkno, AkPoprzednieOkno, AkPodglad}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
 
     MiOkna = menu->addMenu(QString());
     MiOkna->setObjectName(QStringLiteral("MiOkna"));

@@ -63,6 +63,10 @@ public:
     QAction *MiOknaPionowo = nullptr;
     QAction *MiOknaWyrownaj = nullptr;
     QAction *MiFlota = nullptr;
+    // Keys without a menu item: next/previous supply window, F5 the active window's preview.
+    QAction *AkNastepneOkno = nullptr;
+    QAction *AkPoprzednieOkno = nullptr;
+    QAction *AkPodglad = nullptr;
     // The fleet overview, docked, hidden until asked for.
     QDockWidget *DokFlota = nullptr;
     TFormFlota *FormFlota = nullptr;

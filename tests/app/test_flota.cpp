@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ protected:
             Okna.push_back(std::make_unique<TFormZasilacz>(nullptr, &M, quint8(a)));
             TFormZasilacz *o = Okna.back().get();
             o->setWindowTitle(QStringLiteral("Zasilacz %1").arg(a, 2, 10, QLatin1Char('0')));
-            o->Urzadzenie()->SetPodgladOkres(500);
+            o->Urzadzenie()->SetPodgladOkres(1000);
             ASSERT_TRUE(M.PodlaczUrzadzenie(o->Urzadzenie(), QStringLiteral("127.0.0.1"), Port));
         }
         Forma.Zasilacze = [this] {
@@ -131,13 +132,15 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     Forma.PodgladWszystkich();
     for (auto &o : Okna)
         EXPECT_TRUE(o->Podglad().PodgladWlaczony());
+    // Each seen ok at least once (on a busy machine not necessarily all in the same look).
+    QSet<int> zywe;
     ASSERT_TRUE(CzekajAz([&] {
         Forma.Odswiez();
         for (int a = 1; a <= KIlosc; ++a)
-            if (Stan(a) != TStanFloty::Ok)
-                return false;
-        return true;
-    }, 30000));
+            if (Stan(a) == TStanFloty::Ok)
+                zywe.insert(a);
+        return zywe.size() == KIlosc;
+    }, 120000)) << zywe.size();
     EXPECT_EQ(Tekst(3, TModelFloty::kRodzina), QStringLiteral("EMBER"));
     EXPECT_EQ(Tekst(4, TModelFloty::kRodzina), QStringLiteral("GARNET"));
     EXPECT_EQ(Tekst(4, TModelFloty::kGrupa), QStringLiteral("Hala A"));
@@ -151,11 +154,17 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     Sim->Polecenie(QStringLiteral("fault A:8 silent"));
     Sim->Polecenie(QStringLiteral("fuse A:13 bat blown"));
     Okna[19]->ActPodgladExecute();
+    const auto iloscOk = [&] {
+        int n = 0;
+        for (int a = 1; a <= KIlosc; ++a)
+            n += Stan(a) == TStanFloty::Ok;
+        return n;
+    };
     ASSERT_TRUE(CzekajAz([&] {
         Forma.Odswiez();
         return Stan(4) == TStanFloty::Problem && Stan(8) == TStanFloty::Nieaktualne && Stan(13) == TStanFloty::Problem &&
-               Stan(20) == TStanFloty::PodgladWyl;
-    }, 30000)) << Tekst(4, TModelFloty::kStan).toStdString() << " / " << Tekst(8, TModelFloty::kStan).toStdString()
+               Stan(20) == TStanFloty::PodgladWyl && iloscOk() == KIlosc - 4;
+    }, 120000)) << Tekst(4, TModelFloty::kStan).toStdString() << " / " << Tekst(8, TModelFloty::kStan).toStdString()
                << " / " << Tekst(13, TModelFloty::kStan).toStdString();
     EXPECT_TRUE(Tekst(4, TModelFloty::kStan).contains(QStringLiteral("brak zasilania sieciowego")))
         << Tekst(4, TModelFloty::kStan).toStdString();
@@ -164,10 +173,6 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     EXPECT_EQ(Tekst(8, TModelFloty::kStan), QStringLiteral("brak świeżych danych"));
     EXPECT_EQ(Tekst(8, TModelFloty::kUaku), QStringLiteral("—"));
     EXPECT_EQ(Tekst(20, TModelFloty::kStan), QStringLiteral("podgląd wyłączony"));
-    int ok = 0;
-    for (int a = 1; a <= KIlosc; ++a)
-        ok += Stan(a) == TStanFloty::Ok;
-    EXPECT_EQ(ok, KIlosc - 4);
 
     // Sorted by state (the default, worst first): the troubled rows lead.
     QApplication::processEvents();

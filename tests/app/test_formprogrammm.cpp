@@ -415,4 +415,39 @@ TEST_F(FormProgramMMTest, FleetDockFromTheWindowsMenu)
     EXPECT_FALSE(okno.DokFlota->isVisible());
 }
 
+// The desktop's usual keys: open, save, quit; next and previous window; F5 the preview of the
+// active supply window.
+TEST_F(FormProgramMMTest, StandardShortcuts)
+{
+    TOknoTestowe okno(Ini());
+    const struct { QAction *A; QKeySequence K; } klawisze[] = {
+        {okno.MiZasilaczWczytaj, QKeySequence(QKeySequence::Open)},
+        {okno.MiZasilaczZapisz, QKeySequence(QKeySequence::Save)},
+        {okno.MiZasilaczWyjscie, QKeySequence(QKeySequence::Quit)},
+        {okno.AkNastepneOkno, QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+        {okno.AkPoprzednieOkno, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+        {okno.AkPodglad, QKeySequence(Qt::Key_F5)},
+    };
+    for (const auto &k : klawisze) {
+        EXPECT_EQ(k.A->shortcut(), k.K) << k.A->objectName().toStdString();
+        EXPECT_TRUE(okno.actions().contains(k.A) || k.A->associatedObjects().size() > 0)
+            << k.A->objectName().toStdString();
+    }
+    EXPECT_EQ(QKeySequence(QKeySequence::Open).toString(QKeySequence::PortableText), QStringLiteral("Ctrl+O"));
+    okno.show();
+    TFormZasilacz *a = okno.DodajZasilacz(QStringLiteral("A"), 1, 1000, nullptr);
+    TFormZasilacz *b = okno.DodajZasilacz(QStringLiteral("B"), 2, 1000, nullptr);
+    okno.PokazZasilacz(a);
+    okno.AkNastepneOkno->trigger();
+    EXPECT_EQ(okno.ObszarOkien->activeSubWindow()->widget(), b);
+    okno.AkPoprzednieOkno->trigger();
+    EXPECT_EQ(okno.ObszarOkien->activeSubWindow()->widget(), a);
+    EXPECT_FALSE(a->Podglad().PodgladWlaczony());
+    okno.AkPodglad->trigger();
+    EXPECT_TRUE(a->Podglad().PodgladWlaczony());
+    EXPECT_FALSE(b->Podglad().PodgladWlaczony());
+    okno.AkPodglad->trigger();
+    EXPECT_FALSE(a->Podglad().PodgladWlaczony());
+}
+
 #include "test_formprogrammm.moc"
