@@ -1,17 +1,23 @@
 // Fleet scale, as a whole program: N supplies on C simulated converters (vantrel-sim in its own
-// process, so that its CPU is not counted), every supply's preview polling at one period. Measured
-// over a fixed window after a warm-up: CPU of the main thread and of the whole process, resident
-// memory added per supply, and the worst age of the shown data (the longest gap between two
-// decoded previews of one supply) against period + time-out.
+// process, so that its CPU is not counted), every supply's preview polling at one period. Measured:
+// the time to create the fleet, the time from the start until every supply has shown data, then
+// (after a settle time) over a fixed window the CPU of the main thread and of the whole process,
+// resident memory added per supply, hidden top-level widgets per window, and the worst age of the
+// shown data (the longest gap between two decoded previews of one supply, a supply's first gap
+// counted from the start); at the end the time to close every window.
 //
 //   bench_flota --sim PATH --supplies 200 --converters 20 --period 1000 --seconds 10 [--windows]
+//   bench_flota ... --program       the program opens a workspace of the fleet instead
+//   bench_flota --summary FILE [--program]   the table rows (min / median / max) of the raw lines
 //
 // Headless: the preview logic with its own 100 ms cycle per supply (what vantrel-cli status
 // runs). --windows: the real supply windows in an MDI area, shown.
 #include "BenchWspolne.h"
 
+#include "FormProgramMM.h"
 #include "FormZasilacz.h"
 #include "Modbus.h"
+#include "PlikUstawien.h"
 #include "PodgladZasilacza.h"
 #include "StatusPodgladu.h"
 
@@ -25,8 +31,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -60,6 +69,227 @@ QString Flota(int AZasilaczy, int AKonwerterow)
     return t;
 }
 
+// One run's figures, as the raw line the script collects and as table rows; three runs of one
+// fleet become one row of min / median / max.
+struct TWiersz
+{
+    enum { wUtworzone, wDane, wPodgladow, wCpuW, wCpuP, wRss, wOkien, wWiek, wZamkniete, wIlosc };
+    bool Okna = false;
+    int Zasilaczy = 0;
+    int Konwerterow = 0;
+    quint32 Okres = 0;
+    std::vector<double> Wartosci;
+
+    QString Klucz() const
+    {
+        return QStringLiteral("%1 %2 %3 %4").arg(Okna ? QStringLiteral("windows") : QStringLiteral("headless")).arg(Zasilaczy).arg(Konwerterow).arg(Okres);
+    }
+    QString Zapis() const
+    {
+        QStringList l{Klucz()};
+        for (double v : Wartosci)
+            l << QString::number(v, 'g', 10);
+        return l.join(QLatin1Char(' '));
+    }
+    static bool Odczyt(const QString &ALinia, TWiersz &AW)
+    {
+        const QStringList l = ALinia.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (l.size() != 4 + wIlosc)
+            return false;
+        AW.Okna = l[0] == QStringLiteral("windows");
+        AW.Zasilaczy = l[1].toInt();
+        AW.Konwerterow = l[2].toInt();
+        AW.Okres = l[3].toUInt();
+        AW.Wartosci.clear();
+        for (int i = 4; i < l.size(); ++i)
+            AW.Wartosci.push_back(l[i].toDouble());
+        return true;
+    }
+
+    // The goals a run must meet; the row is met only when every run meets them.
+    QStringList Braki() const
+    {
+        QStringList b;
+        const auto &v = Wartosci;
+        if (v[wDane] < 0)
+            b << QStringLiteral("a supply never showed data");
+        if (v[wWiek] > Okres + KTimeOut)
+            b << QStringLiteral("age");
+        if (Okna && Okres >= 1000 && Zasilaczy >= 500 && v[wCpuP] >= 15)
+            b << QStringLiteral("CPU");
+        else if (Okna && Okres >= 1000 && Zasilaczy >= 200 && v[wCpuP] >= 20)
+            b << QStringLiteral("CPU");
+        if (Okna && Zasilaczy >= 200 && v[wRss] > 512)
+            b << QStringLiteral("memory");
+        if (Okna && Zasilaczy >= 500 && !(v[wDane] >= 0 && v[wDane] < 5))
+            b << QStringLiteral("start-up");
+        if (Okna && Zasilaczy >= 500 && v[wZamkniete] >= 1)
+            b << QStringLiteral("closing");
+        return b;
+    }
+
+    static QString Tabela(const std::vector<TWiersz> &ARuny)
+    {
+        const TWiersz &a = ARuny.front();
+        auto pole = [&](int AI, int AMiejsc, const QString &AJednostka = QString()) {
+            std::vector<double> v;
+            for (const TWiersz &r : ARuny)
+                v.push_back(r.Wartosci[AI]);
+            std::sort(v.begin(), v.end());
+            auto t = [&](double x) { return x < 0 ? QStringLiteral("never") : Bench::Liczba(x, AMiejsc); };
+            if (v.size() == 1)
+                return t(v[0]) + AJednostka;
+            return QStringLiteral("%1 / %2 / %3%4").arg(t(v.front()), t(v[v.size() / 2]), t(v.back()), AJednostka);
+        };
+        QStringList braki;
+        for (const TWiersz &r : ARuny)
+            for (const QString &b : r.Braki())
+                if (!braki.contains(b))
+                    braki << b;
+        QString cel;
+        if (a.Okna && a.Zasilaczy >= 500)
+            cel = QStringLiteral("data < 5 s, closed < 1 s, <= 512 KiB, ");
+        else if (a.Okna && a.Zasilaczy >= 200)
+            cel = QStringLiteral("<= 512 KiB, ");
+        if (a.Okna && a.Okres >= 1000 && a.Zasilaczy >= 200)
+            cel += a.Zasilaczy >= 500 ? QStringLiteral("CPU < 15 %, ") : QStringLiteral("CPU < 20 %, ");
+        cel += QStringLiteral("age <= %1 ms").arg(a.Okres + KTimeOut);
+        return QStringLiteral("| %1 | %2 / %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 | %12 | %13 | %14 | %15 |")
+            .arg(a.Okna ? QStringLiteral("windows") : QStringLiteral("headless"))
+            .arg(a.Zasilaczy)
+            .arg(a.Konwerterow)
+            .arg(a.Okres)
+            .arg(pole(wUtworzone, 2), pole(wDane, 2), pole(wPodgladow, 0), pole(wCpuW, 1, QStringLiteral(" %")),
+                 pole(wCpuP, 1, QStringLiteral(" %")), pole(wRss, 0), a.Okna ? pole(wOkien, 1) : QStringLiteral("-"),
+                 pole(wWiek, 0), a.Okna ? pole(wZamkniete, 2) : QStringLiteral("-"), cel)
+            .arg(braki.isEmpty() ? QStringLiteral("met") : QStringLiteral("**short**: ") + braki.join(QStringLiteral(", ")));
+    }
+};
+
+// The program itself opening a workspace of N supplies on the simulator's converters: the time
+// to load it with its windows, the longest the event loop stood still meanwhile (nothing painted),
+// and with every preview then switched on, the time from the start until all show data.
+class TProgram : public TFormProgramMM
+{
+public:
+    using TFormProgramMM::TFormProgramMM;
+    using TFormProgramMM::WczytajUstawienia;
+};
+
+const char *const KProgram = "program";
+
+QString WierszProgramu(const std::vector<std::vector<double>> &ARuny, int AZasilaczy)
+{
+    auto pole = [&](size_t AI, int AMiejsc) {
+        std::vector<double> v;
+        for (const auto &r : ARuny)
+            v.push_back(r[AI]);
+        std::sort(v.begin(), v.end());
+        auto t = [&](double x) { return x < 0 ? QStringLiteral("never") : Bench::Liczba(x, AMiejsc); };
+        return v.size() == 1 ? t(v[0]) : QStringLiteral("%1 / %2 / %3").arg(t(v.front()), t(v[v.size() / 2]), t(v.back()));
+    };
+    bool ok = true;
+    for (const auto &r : ARuny)
+        ok = ok && r[0] < 5 && r[1] <= 250 && r[2] >= 0;
+    return QStringLiteral("| %1 | %2 | %3 | %4 | open < 5 s, still <= 250 ms | %5 |")
+        .arg(AZasilaczy)
+        .arg(pole(0, 2), pole(1, 0), pole(2, 2))
+        .arg(ok ? QStringLiteral("met") : QStringLiteral("**short**"));
+}
+
+int Program(const QList<quint16> &APorty, int AZasilaczy, quint32 AOkres, const QTemporaryDir &AKatalog)
+{
+    using namespace Ustawienia;
+    const int c = static_cast<int>(APorty.size());
+    QVector<TZasilaczUstawien> lista;
+    for (int i = 0; i < AZasilaczy; ++i) {
+        TZasilaczUstawien z;
+        z.Nazwa = QStringLiteral("Zasilacz %1").arg(i + 1);
+        z.Grupa = QStringLiteral("Rozdzielnia %1").arg(i / 10 + 1);
+        z.Adres = static_cast<quint8>(i / c + 1);
+        z.PodgladOkres = AOkres;
+        z.TypLacza = KLaczeTcp;
+        z.TcpAdres = QStringLiteral("127.0.0.1");
+        z.TcpPort = APorty[i % c];
+        z.Timeout = KTimeOut;
+        z.Left = 20 * (i % 30);
+        z.Top = 20 * (i % 30);
+        z.Width = 844;
+        z.Height = 757;
+        lista << z;
+    }
+    const QString plik = AKatalog.filePath(QStringLiteral("flota.vtl"));
+    if (!ZapiszUstawienia(plik, TNaglowekUstawien{}, lista, TStronaKodowa::cp1250).Ok)
+        return 2;
+    TProgram program(AKatalog.filePath(QStringLiteral("Vantrel.ini")));
+    program.resize(1600, 1000);
+    program.show();
+    Bench::Czekaj([] { return false; }, Bench::Smoke() ? 100 : 500);
+
+    QElapsedTimer zegar;
+    qint64 ostatni = 0, najdluzej = 0;
+    QTimer takt;
+    takt.setInterval(20);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        najdluzej = std::max(najdluzej, zegar.elapsed() - ostatni);
+        ostatni = zegar.elapsed();
+    });
+    zegar.start();
+    takt.start();
+    program.WczytajUstawienia(plik);
+    const double otwarte = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
+    Bench::Czekaj([&] { return ostatni * 1000000 > static_cast<qint64>(otwarte * 1e9); }, 5000);
+    takt.stop();
+    const auto okna = program.findChildren<TFormZasilacz *>();
+    for (TFormZasilacz *o : okna)
+        if (!o->ActPodglad->isChecked())
+            o->ActPodgladExecute();
+    auto zywe = [&] {
+        return std::all_of(okna.begin(), okna.end(),
+                           [](TFormZasilacz *o) { return (o->Status() & (stProblem | stPodgladWylaczony)) == 0; });
+    };
+    const bool dane = okna.size() == AZasilaczy && Bench::Czekaj(zywe, Bench::Smoke() ? 15000 : 120000);
+    const double wszystkie = dane ? static_cast<double>(zegar.nsecsElapsed()) / 1e9 : -1.0;
+    const QString linia = QStringLiteral("%1 %2 %3 %4 %5").arg(QString::fromLatin1(KProgram)).arg(AZasilaczy)
+                              .arg(otwarte, 0, 'g', 10).arg(najdluzej).arg(wszystkie, 0, 'g', 10);
+    QTextStream(stdout) << linia << '\n' << WierszProgramu({{otwarte, double(najdluzej), wszystkie}}, AZasilaczy) << '\n';
+    Bench::Raport(QStringLiteral("fig4.raw"), linia);
+    program.close();
+    return dane ? 0 : 1;
+}
+
+// The summary of the raw lines of every run, in the order the fleets first appear.
+int Summary(const QString &APlik, bool AProgram)
+{
+    QFile f(APlik);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 2;
+    QStringList klucze;
+    std::map<QString, std::vector<TWiersz>> runy;
+    std::map<int, std::vector<std::vector<double>>> programy;
+    while (!f.atEnd()) {
+        const QString l = QString::fromUtf8(f.readLine()).trimmed();
+        const QStringList p = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (p.size() == 5 && p[0] == QLatin1String(KProgram)) {
+            programy[p[1].toInt()].push_back({p[2].toDouble(), p[3].toDouble(), p[4].toDouble()});
+            continue;
+        }
+        TWiersz w;
+        if (!TWiersz::Odczyt(l, w))
+            continue;
+        if (!klucze.contains(w.Klucz()))
+            klucze << w.Klucz();
+        runy[w.Klucz()].push_back(w);
+    }
+    if (!AProgram)
+        for (const QString &k : klucze)
+            QTextStream(stdout) << TWiersz::Tabela(runy[k]) << '\n';
+    else
+        for (const auto &[n, r] : programy)
+            QTextStream(stdout) << WierszProgramu(r, n) << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,8 +301,12 @@ int main(int argc, char **argv)
                   {QStringLiteral("converters"), QStringLiteral("converters"), QStringLiteral("n"), QStringLiteral("5")},
                   {QStringLiteral("period"), QStringLiteral("preview period, ms"), QStringLiteral("ms"), QStringLiteral("1000")},
                   {QStringLiteral("seconds"), QStringLiteral("measured seconds"), QStringLiteral("s"), QStringLiteral("10")},
-                  {QStringLiteral("windows"), QStringLiteral("open the supply windows")}});
+                  {QStringLiteral("windows"), QStringLiteral("open the supply windows")},
+                  {QStringLiteral("program"), QStringLiteral("the program opens a workspace of the fleet")},
+                  {QStringLiteral("summary"), QStringLiteral("print the table rows of the raw lines in FILE"), QStringLiteral("file")}});
     p.process(app);
+    if (p.isSet(QStringLiteral("summary")))
+        return Summary(p.value(QStringLiteral("summary")), p.isSet(QStringLiteral("program")));
     const int n = p.value(QStringLiteral("supplies")).toInt();
     const int c = std::max(1, p.value(QStringLiteral("converters")).toInt());
     const quint32 okres = p.value(QStringLiteral("period")).toUInt();
@@ -107,6 +341,13 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    if (p.isSet(QStringLiteral("program"))) {
+        const int r = Program(porty, n, okres, katalog);
+        sim.terminate();
+        sim.waitForFinished(3000);
+        return r;
+    }
+
     const long rssPrzed = Bench::RssKiB();
     TMbMaster master;
     for (quint16 port : porty) {
@@ -114,13 +355,15 @@ int main(int argc, char **argv)
         l->SetPowtorz(3);
     }
     std::vector<TWiek> wieki(static_cast<size_t>(n));
+    int zDanymi = 0;
     QElapsedTimer zegar;
-    zegar.start();
     auto podglad = [&](int AI) {
         TWiek &w = wieki[static_cast<size_t>(AI)];
         const qint64 t = zegar.elapsed();
-        if (w.Ostatni >= 0)
-            w.Najdluzej = std::max(w.Najdluzej, t - w.Ostatni);
+        // The first gap runs from the start: a supply that waits long for its first data counts.
+        w.Najdluzej = std::max(w.Najdluzej, t - std::max<qint64>(w.Ostatni, 0));
+        if (w.Ostatni < 0)
+            ++zDanymi;
         w.Ostatni = t;
         ++w.Podgladow;
     };
@@ -134,6 +377,8 @@ int main(int argc, char **argv)
         glowne.resize(1600, 1000);
         glowne.show();
     }
+    const qsizetype oknaPrzed = QApplication::topLevelWidgets().size();
+    zegar.start();
     for (int i = 0; i < n; ++i) {
         const auto port = porty[i % c];
         const auto adres = static_cast<quint8>(i / c + 1);
@@ -166,10 +411,19 @@ int main(int argc, char **argv)
             };
         }
     }
+    const double utworzone = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
+    const double naOkno = okna && n > 0
+                              ? static_cast<double>(QApplication::topLevelWidgets().size() - oknaPrzed) / n
+                              : 0.0;
 
-    // Warm-up: every supply has shown data once (connections made, windows laid out).
-    const int rozgrzewka = Bench::Smoke() ? 300 : std::max(3000, static_cast<int>(3 * okres));
-    Bench::Czekaj([&] { return false; }, rozgrzewka);
+    // Warm-up: every supply has shown data (bounded), then a settle time for the links' and the
+    // windows' first rounds.
+    const int limitDanych = Bench::Smoke() ? 15000 : 120000;
+    const bool wszystkie = Bench::Czekaj([&] { return zDanymi == n; }, limitDanych);
+    const double dane = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
+    const int ustalenie = Bench::Smoke() ? 300 : std::max(2000, static_cast<int>(2 * okres));
+    Bench::Czekaj([&] { return false; }, ustalenie);
+    // From here the steady state: a supply's gap runs on from its last data before the window.
     for (auto &w : wieki)
         w = TWiek{w.Ostatni, 0, 0};
     const long rssPo = Bench::RssKiB();
@@ -186,32 +440,46 @@ int main(int argc, char **argv)
     const qint64 teraz = zegar.elapsed();
     for (const TWiek &w : wieki) {
         if (w.Ostatni < 0) {
+            // Never answered: its age is the whole run.
             ++bezDanych;
+            najgorszy = std::max(najgorszy, teraz);
             continue;
         }
         najgorszy = std::max({najgorszy, w.Najdluzej, teraz - w.Ostatni});
         podgladow += w.Podgladow;
     }
+
+    // Closing as the program does: every window closed, then released by the event loop.
+    double zamkniete = 0;
+    if (okna) {
+        QElapsedTimer z;
+        z.start();
+        const auto pod = obszar->subWindowList();
+        for (QMdiSubWindow *s : pod)
+            s->close();
+        Bench::Czekaj([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return obszar->subWindowList().isEmpty() && QApplication::topLevelWidgets().size() <= oknaPrzed;
+        }, 60000);
+        zamkniete = static_cast<double>(z.nsecsElapsed()) / 1e9;
+    }
+
     const double rssNa = n > 0 ? static_cast<double>(rssPo - rssPrzed) / n : 0.0;
-    const bool wiekOk = bezDanych == 0 && najgorszy <= static_cast<qint64>(okres + KTimeOut);
-    const bool cpuOk = !(okna && n >= 200 && okres >= 1000) || cpuP < 0.20;
-    const QString wiersz = QStringLiteral("| %1 | %2 | %3 | %4 | %5 % | %6 % | %7 | %8 | %9 | %10 |")
-                               .arg(okna ? QStringLiteral("windows") : QStringLiteral("headless"))
-                               .arg(QStringLiteral("%1 / %2").arg(n).arg(c))
-                               .arg(okres)
-                               .arg(Bench::Liczba(podgladow / sciana, 1))
-                               .arg(Bench::Liczba(100 * cpuW, 1), Bench::Liczba(100 * cpuP, 1), Bench::Liczba(rssNa, 0))
-                               .arg(QStringLiteral("%1 ms (%2)").arg(najgorszy).arg(Bench::Liczba(double(najgorszy) / okres, 2)))
-                               .arg(bezDanych == 0 ? QStringLiteral("%1 ms").arg(okres + KTimeOut)
-                                                   : QStringLiteral("%1 ms; %2 supplies never answered").arg(okres + KTimeOut).arg(bezDanych))
-                               .arg(wiekOk && cpuOk ? QStringLiteral("met") : QStringLiteral("**short**"));
-    QTextStream(stdout) << wiersz << '\n';
-    Bench::Raport(QStringLiteral("fig4.md"), wiersz);
+    TWiersz r;
+    r.Okna = okna;
+    r.Zasilaczy = n;
+    r.Konwerterow = c;
+    r.Okres = okres;
+    r.Wartosci = {utworzone, wszystkie ? dane : -1.0, podgladow / sciana, 100 * cpuW, 100 * cpuP, rssNa, naOkno,
+                  static_cast<double>(najgorszy), zamkniete};
+    const QString linia = r.Zapis();
+    QTextStream(stdout) << linia << '\n' << r.Tabela({r}) << '\n';
+    Bench::Raport(QStringLiteral("fig4.raw"), linia);
 
     odczyty.clear();
     urzadzenia.clear();
-    const auto pod = obszar->subWindowList();
-    for (QMdiSubWindow *s : pod)
+    const auto pozostale = obszar->subWindowList();
+    for (QMdiSubWindow *s : pozostale)
         delete s;
     master.ZatrzymajWszystko(5000);
     sim.terminate();

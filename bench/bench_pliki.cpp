@@ -257,7 +257,7 @@ void BM_OdrysujWykresy(benchmark::State &AStan)
                       .arg(zoom ? QStringLiteral("zoomed to a tenth") : QStringLiteral("unzoomed"))
                       .arg(okno.Tabele.MtWykresy()->IloscWierszy())
                       .arg(Bench::Liczba(ms, 2))
-                      .arg(ms < 16 ? QStringLiteral("met (< 16 ms)") : QStringLiteral("**short** (>= 16 ms)")));
+                      .arg(ms < 8 ? QStringLiteral("met (< 8 ms)") : QStringLiteral("**short** (>= 8 ms)")));
 }
 BENCHMARK(BM_OdrysujWykresy)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -21,12 +21,13 @@ done
 
 if [ -z "$bin" ]; then
   cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  targets=(bench_lacza bench_pobieranie bench_flota vantrel-sim)
+  targets=(bench_lacza bench_pobieranie bench_flota bench_store vantrel-sim vantrel-cli)
   [ -f "$here/bench_pliki.cpp" ] && targets+=(bench_pliki)
   cmake --build "$root/build-bench" --target "${targets[@]}"
   bin="$root/build-bench/bench"
 fi
 sim="$bin/../tools/sim/vantrel-sim"
+cli="$bin/../tools/cli/vantrel-cli"
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
@@ -52,11 +53,13 @@ step() { # name, command...
 step lacza "$bin/bench_lacza" --benchmark_out="$out/lacza.json" --benchmark_out_format=json
 step pobieranie "$bin/bench_pobieranie" --benchmark_out="$out/pobieranie.json" --benchmark_out_format=json
 
-# Figure 4: one process per fleet, headless and with the windows open.
+# Figure 4: one process per fleet, headless and with the windows open; three rounds, the fleets
+# alternating within each, summarised as min / median / max.
 if [ "$smoke" = 1 ]; then
-  floty=("2 1"); okresy=(100); sekund=1
+  floty=("2 1 100"); sekund=1; rundy=1
 else
-  floty=("10 5" "50 10" "200 20"); okresy=(1000 100); sekund=8
+  floty=("10 5 1000" "10 5 100" "50 10 1000" "50 10 100" "200 20 1000" "200 20 100" "500 50 1000")
+  sekund=8; rundy=3
 fi
 ekran="offscreen"
 okna() {
@@ -67,17 +70,28 @@ okna() {
   fi
 }
 if [ "$smoke" = 0 ] && command -v xvfb-run >/dev/null; then ekran="xvfb"; fi
-for f in "${floty[@]}"; do
-  set -- $f
-  for o in "${okresy[@]}"; do
-    step "flota-$1-$o" "$bin/bench_flota" --sim "$sim" --supplies "$1" --converters "$2" --period "$o" --seconds "$sekund"
-    step "flota-okna-$1-$o" okna "$bin/bench_flota" --sim "$sim" --supplies "$1" --converters "$2" --period "$o" --seconds "$sekund" --windows
+for r in $(seq 1 "$rundy"); do
+  for f in "${floty[@]}"; do
+    set -- $f
+    step "flota-$1-$3-$r" "$bin/bench_flota" --sim "$sim" --supplies "$1" --converters "$2" --period "$3" --seconds "$sekund"
+    step "flota-okna-$1-$3-$r" okna "$bin/bench_flota" --sim "$sim" --supplies "$1" --converters "$2" --period "$3" --seconds "$sekund" --windows
   done
+  if [ "$smoke" = 1 ]; then program=(2 1); else program=(500 50); fi
+  step "program-${program[0]}-$r" okna "$bin/bench_flota" --sim "$sim" --supplies "${program[0]}" --converters "${program[1]}" --period 1000 --program
 done
+if [ -f "$out/fig4.raw" ]; then
+  "$bin/bench_flota" --summary "$out/fig4.raw" >"$out/fig4.md"
+  "$bin/bench_flota" --summary "$out/fig4.raw" --program >"$out/fig4p.md"
+fi
 
 # Figure 5 once its binary exists.
 if [ -x "$bin/bench_pliki" ]; then
   step pliki "$bin/bench_pliki" --benchmark_out="$out/pliki.json" --benchmark_out_format=json
+fi
+
+# Figure 7: the history store.
+if [ -x "$bin/bench_store" ]; then
+  step store "$bin/bench_store" --cli "$cli"
 fi
 
 if [ "$smoke" = 1 ]; then
@@ -145,15 +159,29 @@ $(rows fig3.md)
 \`vantrel-sim\` in its own process (its CPU is not counted) with N supplies (GARNET and EMBER with
 panels, alternating) spread over C converters, device reply time 3 ms, no wire emulation. One TCP
 link per converter, time-out 1000 ms. Headless: the preview logic with its own 100 ms cycle per
-supply; windows: the real supply windows shown in an MDI area. After a warm-up, ${sekund} s are
-measured: CPU of the main thread and of the process (share of one core), resident memory added
-per supply after the warm-up, and the worst data age (the longest gap between two decoded
-previews of one supply, or since the last one at the end). Goals: 200 supplies at 1000 ms with
-windows under 20 % of one core; the age never beyond one period plus one time-out.
+supply; windows: the real supply windows shown in an MDI area. Created: the time to make every
+supply (and its window); data: from the start until every supply has shown data. After a settle
+time ${sekund} s are measured: CPU of the main thread and of the process (share of one core),
+resident memory added per supply since before the fleet, hidden top-level widgets per window, and the worst data
+age (the longest gap between two decoded previews of one supply, or since the last one at the
+end). Closed: every window closed as the program closes them, until the last is released. Each
+cell is min / median / max of ${rundy} runs, the fleets alternating; a goal is met only when every
+run meets it.
 
-| mode | supplies / converters | period ms | previews/s | CPU main | CPU total | RSS KiB/supply | worst age (x period) | bound | goal |
-|---|---|---|---|---|---|---|---|---|---|
+| mode | supplies / converters | period ms | created s | data s | previews/s | CPU main | CPU total | RSS KiB/supply | top-levels/window | worst age ms | closed s | goal | met |
+|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
 $(rows fig4.md)
+
+The program itself (the main window, \`TFormProgramMM\`) opening a workspace file of the same
+fleet (500 supplies in groups of 10 on 50 converters, each window at its saved place): open = the
+load with every window made and shown; still = the longest the event loop stood without turning
+(nothing painted meanwhile; a 20 ms timer measures it); data = from the start of the load until
+every supply shows data, the previews switched on right after the load. Goals: open < 5 s,
+painting as it goes (still <= 250 ms).
+
+| supplies | open s | still ms | data s | goal | met |
+|---|---|---|---|---|---|
+$(rows fig4p.md)
 
 ## 5. Files, tables and charts
 
@@ -165,7 +193,7 @@ saved as registration files, whole and cut to a quarter of the records. Each fig
 of several runs in one process; the load includes the table, the chart data and the drawing of
 the five charts of a Wykresy panel (1200 x 900, offscreen). Growth = time per record at full size
 over the same at a quarter (1.0 = linear). Goals: a full registration opens in under 250 ms;
-a chart redraw under 16 ms. The workspace row is the settings file (500 supplies in 50 groups)
+a redraw of the five charts under 8 ms. The workspace row is the settings file (500 supplies in 50 groups)
 read, checked and turned into the tree's records; the windows and links made of it are figure 4's.
 
 | what | size | records | ms | us/record | growth or goal |
@@ -175,6 +203,23 @@ EOF
   else
     echo "Not measured in this run (no \`bench_pliki\` binary)."
   fi
+  cat <<EOF
+
+## 7. History store
+
+A store made by the store's own writer (\`TStore\`, its thread, batched transactions) with 20
+supplies of 30 days of samples at the default interval (one every 60 s; GARNET 3 values, EMBER 7,
+each min/avg/max), then read by \`vantrel-cli history samples\` as a user runs it (a whole process:
+start, open, query, CSV on stdout), against the \`sqlite3\` shell selecting the same rows of the same
+file and printing them as its CSV (the values blob as it is; median of 7 runs each, alternating),
+in wall time and in CPU time (user + system) of each process.
+Growth: 50 supplies, 4 days, the file measured after the writer closed it (WAL checkpointed).
+Goal: under 100 ms for 30 days of one supply.
+
+| what | size | measured | baseline | ratio | goal |
+|---|---|---|---|---|---|
+EOF
+  rows fig7.md
   echo
   echo "## Run"
   echo

@@ -185,13 +185,27 @@ bool TMbLacze::CzekajNaKoniec(int AMs)
     QElapsedTimer zegar;
     zegar.start();
     for (;;) {
-        if (wait(QDeadlineTimer(5))) {
+        if (wait(QDeadlineTimer(0))) {
             Modbus::TsanAcquire(this);
             return true;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (AMs >= 0 && zegar.elapsed() > AMs)
             return false;
+        // Woken at once by this link's next hand-over or by its end; other threads' events
+        // are looked at every few milliseconds.
+        std::unique_lock<std::mutex> l(FKrokMutex);
+        if (!FKrokWyslany && !FKoniecPetli)
+            FKoniecWarunek.wait_for(l, std::chrono::milliseconds(5));
+        FKrokWyslany = false;
+        if (FKoniecPetli) {
+            l.unlock();
+            // The loop is over; what is left of the thread ends in a moment.
+            if (wait(QDeadlineTimer(AMs < 0 ? 1000 : std::max<qint64>(0, AMs - zegar.elapsed()) + 50))) {
+                Modbus::TsanAcquire(this);
+                return true;
+            }
+        }
     }
 }
 
@@ -205,6 +219,17 @@ void TMbLacze::Uspij(quint32 AMs)
 {
     std::unique_lock<std::mutex> l(FSenMutex);
     FSen.wait_for(l, std::chrono::milliseconds(AMs), [this] { return FKonczy.load(); });
+}
+
+bool TMbLacze::CrcOdebranych() const
+{
+    // In place: a copy of the reply for the check would be an allocation per request.
+    const auto n = static_cast<qsizetype>(FIleOdczytano);
+    if (n < 3 || n > FBufRX.size())
+        return false;
+    const auto *b = reinterpret_cast<const std::uint8_t *>(FBufRX.constData());
+    const std::uint16_t crc = Modbus::Crc16(b, static_cast<std::size_t>(n - 2));
+    return b[n - 2] == (crc & 0xFF) && b[n - 1] == (crc >> 8);
 }
 
 bool TMbLacze::WezZadanie(int &AP)
@@ -286,6 +311,9 @@ void TMbLacze::run()
     FZyje.store(false);
     SyncZdarzenie([this] { SyncKoniec(); });
     Modbus::TsanRelease(this);
+    std::lock_guard<std::mutex> l(FKrokMutex);
+    FKoniecPetli = true;
+    FKoniecWarunek.notify_all();
 }
 
 void TMbLacze::UstawPodsluch(std::shared_ptr<TPodsluchLacza> APodsluch)
@@ -330,6 +358,14 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
     try {
         if (const quint32 przerwa = FPrzerwa.load())
             Uspij(przerwa);
+        if (FNiepewnaLinia && NiePytaj() == 0) {
+            FNiepewnaLinia = false;
+            try {
+                CzekajNaCisze();
+            } catch (...) {
+                qWarning() << "CzekajNaCisze:" << TekstWyjatku(std::current_exception());
+            }
+        }
         if (NiePytaj() != 0 || !Wyslij()) {
             SyncKrok([this] { SyncNiePytaj(); });
             Uspij(FPrzerwaNiePytaj);
@@ -364,10 +400,13 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                 const bool dlugoscOk = (wyjatekUrz && FIleOdczytano == 5) || FIleOdczytano == FZadanie.ZadOczekiwane;
                 if (!dlugoscOk) {
                     fTimeOut = true;
-                } else if (static_cast<quint8>(FBufRX[0]) != adres) {
+                } else if (static_cast<quint8>(FBufRX[0]) != adres
+                           || (FZadanie.ZadDane.size() > 1
+                               && (static_cast<quint8>(FBufRX[1]) & 0x7F) != (static_cast<quint8>(FZadanie.ZadDane[1]) & 0x7F))) {
+                    // Another function's reply is some other request's, even with a good CRC.
                     fDane = true;
                     TStatystykaLacza::Dodaj(FStatystyka.BledyAdresu);
-                } else if (!Modbus::SprawdzCrc(FBufRX.left(static_cast<qsizetype>(FIleOdczytano)))) {
+                } else if (!CrcOdebranych()) {
                     fDane = true;
                     TStatystykaLacza::Dodaj(FStatystyka.BledyCrc);
                 } else {
@@ -381,6 +420,8 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                     fOdebrano = true;
                 }
             }
+            if (fTimeOut || fDane)
+                FNiepewnaLinia = true;
             if (FPodsluchWl.load(std::memory_order_relaxed)) {
                 const QByteArray odebrane = FBufRX.left(static_cast<qsizetype>(FIleOdczytano));
                 TRamkaLacza::TWerdykt w = TRamkaLacza::wDobra;
@@ -456,6 +497,8 @@ std::exception_ptr TMbLacze::Synchronizuj(const std::function<void()> &AKrok)
     l.unlock();
     QCoreApplication::postEvent(this, zdarzenie);
     l.lock();
+    FKrokWyslany = true;
+    FKoniecWarunek.notify_one();
     FKrokWarunek.wait(l, [this] { return FKrokGotowy; });
     FKrok = nullptr;
     return std::exchange(FKrokBlad, nullptr);

@@ -24,6 +24,9 @@
 //              reply came for more than FCzasBezOdpowiedzi (5000) ms (serial automatic mode: close the port so the
 //              next Wyslij opens the next rate/port candidate).
 //      KoniecPracy(): the thread is leaving its loop (serial: close the port).
+//      CzekajNaCisze(): after a time-out or a rejected frame, before the next transmission:
+//              wait (bounded) until the line has been quiet for a guard time and drop what
+//              came meanwhile, so that a late reply is not taken for the next request's.
 //  - Sleep with Uspij(): it returns early once the link is asked to stop.
 //  - FPrzelacz is set by SetTimeOut() on a serial link; the serial Wyslij consumes it.
 //  - NiePytaj()/SetNiePytaj() and Tick() may be used from any thread; Master()->TakieLacze()
@@ -117,6 +120,7 @@ protected:
     virtual void Bezczynnosc() {}
     virtual void NastepnyKandydat() {}
     virtual void KoniecPracy() {}
+    virtual void CzekajNaCisze() {}
 
     void run() override;
     bool event(QEvent *AZdarzenie) override;
@@ -128,6 +132,7 @@ protected:
     std::atomic<bool> FPrzelacz{false};
     quint32 FPrzerwaNiePytaj = 500;     // one don't-ask pass in ms
     quint32 FCzasBezOdpowiedzi = 5000;  // no good reply for this long: NastepnyKandydat()
+    bool FNiepewnaLinia = false;        // link thread: a late reply may still be on its way
     TStatystykaLacza FStatystyka;
     // For the link thread: what it sent or received, when a listener is set.
     void Podsluch(TRamkaLacza::TRodzaj ARodzaj, TRamkaLacza::TWerdykt AWerdykt, const QByteArray &ADane,
@@ -144,6 +149,7 @@ private:
     enum TRodzajBledu { rbDane, rbTimeOut, rbException };
 
     bool WezZadanie(int &AP);
+    bool CrcOdebranych() const; // the CRC of the FIleOdczytano bytes received
     // True when the device's queue became empty.
     bool ZakonczZadanie(int AP);
     void Proba(int AP, quint32 &ATStart, quint32 &ATGood);
@@ -198,4 +204,8 @@ private:
     const std::function<void()> *FKrok = nullptr;
     std::exception_ptr FKrokBlad;
     bool FKrokGotowy = false;
+    // Wakes CzekajNaKoniec on the main thread: a hand-over was posted, or the loop has ended.
+    std::condition_variable FKoniecWarunek;
+    bool FKrokWyslany = false;
+    bool FKoniecPetli = false;
 };

@@ -187,6 +187,7 @@ void TMbLaczeCom::OtworzPort()
         Blad(Tekst(TxtNiedostepny), QStringLiteral("no free serial port could be opened"));
     }
     FSciezka = sciezka;
+    FKolejkaWyjscia = !Pseudoterminal(FPortHandle);
     FOtwarty.store(true);
     FPortOtwarty.store(FAktPort);
 
@@ -278,7 +279,7 @@ bool TMbLaczeCom::Wyslij()
             Blad(Tekst(TxtZapis), QStringLiteral("%1: the line hung up").arg(FSciezka));
     }
     // The reply's time-out starts once the frame has left, as it does on the original platform.
-    for (;;) {
+    while (FKolejkaWyjscia) {
         int wKolejce = 0;
         if (::ioctl(FPortHandle, TIOCOUTQ, &wKolejce) != 0 || wKolejce <= 0)
             break;
@@ -301,7 +302,23 @@ void TMbLaczeCom::Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebra
     const quint32 ile = std::min(AIlosc, BuforRX - AOffset);
     char *cel = FBufRX.data() + AOffset;
     const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(FCzasOdczytu);
+    // Read first: the rest of a reply is usually there already, and a poll() before it is a
+    // system call and a wake-up for nothing. With VMIN 0 a read of an empty line returns 0, so
+    // only a 0 right after poll() said readable means the line hung up.
+    bool poPollu = false;
     while (AOdebrano < ile) {
+        const ssize_t n = ::read(FPortHandle, cel + AOdebrano, ile - AOdebrano);
+        if (n > 0) {
+            AOdebrano += static_cast<quint32>(n);
+            poPollu = false;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if ((n < 0 && errno != EAGAIN) || (n == 0 && poPollu))
+            // Readable but nothing to read, or an error: the device is gone (unplugged adapter).
+            Blad(Tekst(TxtOdczyt), n < 0 ? Errno(QStringLiteral("reading from"), FSciezka, errno)
+                                         : QStringLiteral("%1: the line hung up").arg(FSciezka));
         pollfd p{FPortHandle, POLLIN, 0};
         const int r = ::poll(&p, 1, std::min(Zostalo(koniec), KPlasterOdczytu));
         if (r == 0) {
@@ -316,16 +333,46 @@ void TMbLaczeCom::Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebra
         }
         if (p.revents & POLLNVAL)
             Blad(Tekst(TxtOdczyt), QStringLiteral("%1: the port is not open").arg(FSciezka));
-        const ssize_t n = ::read(FPortHandle, cel + AOdebrano, ile - AOdebrano);
+        poPollu = true;
+    }
+}
+
+void TMbLaczeCom::CzekajNaCisze()
+{
+    if (FPortHandle < 0)
+        return;
+    // A few characters at the line's rate, but no less than the bursts in which USB adapters
+    // deliver (16 ms latency timers); bounded, so that a babbling line cannot hold the link.
+    const quint32 predkosc = std::max<quint32>(FPredkoscOtwarta.load(), 1200);
+    const int cisza = std::max(20, static_cast<int>((4 * 11 * 1000 + predkosc - 1) / predkosc));
+    const int limitMs = std::max(2 * cisza, static_cast<int>(std::min<quint32>(TimeOut(), 1000)));
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    auto spokoj = std::chrono::steady_clock::now() + std::chrono::milliseconds(cisza);
+    char smieci[512];
+    quint64 razem = 0;
+    bool poPollu = false;
+    while (razem < 64 * 1024 && !Konczy()) {
+        const ssize_t n = ::read(FPortHandle, smieci, sizeof(smieci));
         if (n > 0) {
-            AOdebrano += static_cast<quint32>(n);
+            razem += static_cast<quint64>(n);
+            poPollu = false;
+            spokoj = std::chrono::steady_clock::now() + std::chrono::milliseconds(cisza);
+            if (Zostalo(koniec) == 0)
+                break;
             continue;
         }
-        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+        if (n < 0 && errno == EINTR)
             continue;
-        // Readable but nothing to read, or an error: the device is gone (unplugged adapter).
-        Blad(Tekst(TxtOdczyt), n < 0 ? Errno(QStringLiteral("reading from"), FSciezka, errno)
-                                     : QStringLiteral("%1: the line hung up").arg(FSciezka));
+        if ((n < 0 && errno != EAGAIN) || (n == 0 && poPollu))
+            break; // a dead line: the next transmission finds out and reports it
+        const int reszta = std::min(Zostalo(spokoj), Zostalo(koniec));
+        if (reszta == 0)
+            break;
+        pollfd p{FPortHandle, POLLIN, 0};
+        const int r = ::poll(&p, 1, std::min(reszta, KPlasterOdczytu));
+        if (r < 0 && errno != EINTR)
+            break;
+        poPollu = r > 0;
     }
 }
 

@@ -63,6 +63,7 @@ protected:
     void Bezczynnosc() override;
     void NastepnyKandydat() override;
     void KoniecPracy() override;
+    void CzekajNaCisze() override;
 
 private:
     void OtworzPort();
@@ -85,6 +86,7 @@ private:
     quint8 FAktPredkosc = 255;
     quint32 FCzasOdczytu = 0;
     quint32 FCzasZapisu = 1000;
+    bool FKolejkaWyjscia = true; // the line drains its output at the rate (a pty has no wire)
     QString FSciezka;
 
     std::atomic<bool> FOtwarty{false};

@@ -342,25 +342,77 @@ bool TKlientTcp::Polaczony()
     return true;
 }
 
-void TKlientTcp::Wyczysc()
+quint64 TKlientTcp::Wyczysc(quint64 ALimitBajtow, quint32 ALimitMs, const TPrzerwij &APrzerwij)
 {
     const int g = Gniazdo();
     if (g < 0)
-        return;
-    char smieci[512];
-    while (::recv(g, smieci, sizeof(smieci), MSG_DONTWAIT) > 0) {
+        return 0;
+    const auto koniec = TZegar::now() + std::chrono::milliseconds(ALimitMs);
+    char smieci[4096];
+    quint64 razem = 0;
+    while (razem < ALimitBajtow) {
+        const ssize_t n = ::recv(g, smieci, sizeof(smieci), MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        razem += static_cast<quint64>(n);
+        if ((APrzerwij && APrzerwij()) || Pozostalo(koniec) == 0)
+            break;
     }
+    return razem;
+}
+
+quint64 TKlientTcp::CzekajNaCisze(quint32 ACiszaMs, quint32 ALimitMs, quint64 ALimitBajtow,
+                                  const TPrzerwij &APrzerwij)
+{
+    const int g = Gniazdo();
+    if (g < 0)
+        return 0;
+    const auto koniec = TZegar::now() + std::chrono::milliseconds(ALimitMs);
+    auto cisza = TZegar::now() + std::chrono::milliseconds(ACiszaMs);
+    char smieci[4096];
+    quint64 razem = 0;
+    while (razem < ALimitBajtow) {
+        const ssize_t n = ::recv(g, smieci, sizeof(smieci), MSG_DONTWAIT);
+        if (n > 0) {
+            razem += static_cast<quint64>(n);
+            cisza = TZegar::now() + std::chrono::milliseconds(ACiszaMs);
+            if (Pozostalo(koniec) == 0)
+                break;
+            continue;
+        }
+        if (n == 0)
+            break; // closed by the peer: nothing more can come
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            break;
+        if (APrzerwij && APrzerwij())
+            break;
+        const int reszta = std::min(Pozostalo(cisza), Pozostalo(koniec));
+        if (reszta == 0)
+            break;
+        pollfd p{g, POLLIN, 0};
+        ::poll(&p, 1, std::min(reszta, KPlaster));
+    }
+    return razem;
 }
 
 void TKlientTcp::Zapisz(const QByteArray &ADane, quint32 ACzasMs, const TPrzerwij &APrzerwij)
+{
+    Zapisz(ADane.constData(), ADane.size(), ACzasMs, APrzerwij);
+}
+
+void TKlientTcp::Zapisz(const char *ADane, qsizetype ADlugosc, quint32 ACzasMs, const TPrzerwij &APrzerwij)
 {
     const int g = Gniazdo();
     if (g < 0)
         throw BladGniazda(ENOTCONN);
     const auto koniec = TZegar::now() + std::chrono::milliseconds(ACzasMs);
     qsizetype wyslano = 0;
-    while (wyslano < ADane.size()) {
-        const ssize_t n = ::send(g, ADane.constData() + wyslano, static_cast<size_t>(ADane.size() - wyslano),
+    while (wyslano < ADlugosc) {
+        const ssize_t n = ::send(g, ADane + wyslano, static_cast<size_t>(ADlugosc - wyslano),
                                  MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             wyslano += n;
@@ -540,9 +592,9 @@ bool TMbLaczeTcp::Wyslij()
     try {
         // No transaction id in RTU frames: whatever is still waiting belongs to an earlier
         // request and would be taken for the reply to this one.
-        FIdTcpClient->Wyczysc();
+        FIdTcpClient->Wyczysc(KLimitCzyszczenia, KCzasCzyszczenia, [this] { return Przerwac(); });
         const auto n = std::min<qsizetype>(FZadanie.ZadDoWyslania, FZadanie.ZadDane.size());
-        FIdTcpClient->Zapisz(FZadanie.ZadDane.left(n), std::max<quint32>(1000, TimeOut()),
+        FIdTcpClient->Zapisz(FZadanie.ZadDane.constData(), n, std::max<quint32>(1000, TimeOut()),
                              [this] { return Przerwac(); });
         SetNiePytaj(0);
     } catch (...) {
@@ -572,6 +624,15 @@ void TMbLaczeTcp::PoBledzie()
 void TMbLaczeTcp::Bezczynnosc()
 {
     RozlaczTcp();
+}
+
+void TMbLaczeTcp::CzekajNaCisze()
+{
+    if (!FIdTcpClient || FProbujePolaczyc.load())
+        return;
+    // Bounded: a line that never goes quiet is then served as it is, the reply checks reject it.
+    const quint32 limit = std::max<quint32>(2 * KCisza, std::min<quint32>(TimeOut(), 1000));
+    FIdTcpClient->CzekajNaCisze(KCisza, limit, KLimitCzyszczenia, [this] { return Przerwac(); });
 }
 
 void TMbLaczeTcp::KoniecPracy()

@@ -46,10 +46,15 @@ public:
     void Rozlacz();
     // Connected, and the peer has not closed or reset the connection (a dead socket is closed).
     bool Polaczony();
-    // Drops every byte already received.
-    void Wyczysc();
+    // Drops the bytes already received: at most ALimitBajtow, for at most ALimitMs (a peer that
+    // floods the line must not hold the link); returns how many were dropped.
+    quint64 Wyczysc(quint64 ALimitBajtow, quint32 ALimitMs, const TPrzerwij &APrzerwij);
+    // Drops what arrives until nothing has come for ACiszaMs, for at most ALimitMs and
+    // ALimitBajtow in all; returns how many bytes were dropped.
+    quint64 CzekajNaCisze(quint32 ACiszaMs, quint32 ALimitMs, quint64 ALimitBajtow, const TPrzerwij &APrzerwij);
     // Writes all of ADane within ACzasMs; raises EModbus on failure.
     void Zapisz(const QByteArray &ADane, quint32 ACzasMs, const TPrzerwij &APrzerwij);
+    void Zapisz(const char *ADane, qsizetype ADlugosc, quint32 ACzasMs, const TPrzerwij &APrzerwij);
     // Reads up to AIlosc bytes into ACel within ACzasMs in total; returns how many arrived
     // (fewer on a time-out, a closed connection or an error). Never raises.
     quint32 Czytaj(char *ACel, quint32 AIlosc, quint32 ACzasMs, const TPrzerwij &APrzerwij);
@@ -91,6 +96,12 @@ public:
 
     // Longest wait for a connection (the platform's own is minutes on Linux).
     static constexpr quint32 KCzasPolaczeniaDomyslny = 20000;
+    // Quiet time after a failed exchange before the next request: a converter passes a reply
+    // on in segments, a few milliseconds apart.
+    static constexpr quint32 KCisza = 50;
+    // Most stale input dropped before one request, and for how long at most.
+    static constexpr quint64 KLimitCzyszczenia = 64 * 1024;
+    static constexpr quint32 KCzasCzyszczenia = 100;
     quint32 CzasPolaczenia() const { return FCzasPolaczenia.load(); }
     void SetCzasPolaczenia(quint32 AMs) { FCzasPolaczenia.store(AMs); }
 
@@ -105,6 +116,7 @@ protected:
     void PoBledzie() override;
     void Bezczynnosc() override;
     void KoniecPracy() override;
+    void CzekajNaCisze() override;
 
 private:
     friend class TWatekTcp;

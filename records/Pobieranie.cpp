@@ -16,6 +16,7 @@ constexpr int RozmiarHistoriiLCD = 2048;
 constexpr int RozmiarRejestracji = 6144;
 constexpr quint16 PierwszyBlokHistorii = 3072;
 constexpr int WpisowHistoriiPS = 30;
+constexpr int KPonowienPamieci = 8; // reads of one block in a row before the download gives up
 
 bool RodzinaEMBER(quint8 ATyp) { return ATyp >= Rodzina::EMBER && ATyp <= Rodzina::BRISK; }
 
@@ -345,6 +346,7 @@ void TPobieracz::HistoriaLcdOdczyt(const TIdBytes &AOdp)
         FBlad.FSekOstatni = 0;
         FBlad.FRejPostep = 0;
         FBlad.FRejIlosc = RozmiarHistoriiLCD;
+        FKontrola = TKontrolaPamieci{};
         FUrz->OdczytPamieci3x(FBlad.FRejOdczyt / 2 + PierwszyBlokHistorii, Zwrotnie(&TPobieracz::HistoriaLcdOdczyt, &TPobieracz::FRundaHist));
         return;
     }
@@ -403,6 +405,22 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
         emit KoniecPobierania();
         return;
     }
+    if (PamiecWatpliwa(AOdp, AP, k)) {
+        if (++FKontrola.Ponowienia > KPonowienPamieci) {
+            // The line keeps giving different records for one block: nothing to trust.
+            if (AP.Historia) {
+                emit OdswiezanieTabeli(true);
+                emit FiltrWlaczony(true);
+            }
+            FPobiera = pNic;
+            UstawPrzyciskiPobierania();
+            emit Ostrzezenie(tr("Błędne odpowiedzi urządzenia."));
+            emit KoniecPobierania();
+            return;
+        }
+        NastepnyOdczyt(AP); // the same block again
+        return;
+    }
     auto Sekunda = [&AOdp](int i) { return *Bajty::LE32(AOdp, 4 + 32 * i); };
     int n = k;
     const quint16 R = S.FRejOdczyt;
@@ -413,6 +431,7 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
                 S.FRejPostep = 0;
                 S.FRejIlosc = s != 0 ? AP.N : S.FRejOstatni + 1;
                 FSprawdzenie = false;
+                FKontrola.SekPoprzedni = S.FSekOstatni;
                 AP.Tablica->fill(TRej{}, S.FRejIlosc + 1);
                 (*AP.Tablica)[0] = Naglowek(AP.Kod, S.FSekOstatni, FKorektaSek, FPodglad.WersjaLCD);
                 if (!AP.Historia) {
@@ -440,6 +459,8 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
             if (!AP.Obsluga && AP.Historia)
                 C.SetTypPola(0);
             const quint32 s = Sekunda(j);
+            if (s != 0)
+                FKontrola.SekPoprzedni = s;
             if (s != 0 && s <= N.SekOstatni && AP.Obsluga)
                 AP.Obsluga(C);
             if (S.FRejPostep >= S.FRejIlosc)
@@ -464,6 +485,53 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
     FPobiera = pNic;
     UstawPrzyciskiPobierania();
     emit KoniecPobierania();
+}
+
+bool TPobieracz::PamiecWatpliwa(const TIdBytes &AOdp, const TParametryPierscienia &AP, int AK)
+{
+    const TPierscien &S = *AP.P;
+    const QByteArray Rekordy = AOdp.mid(4, 32 * AK);
+    const quint16 Blok = quint16(S.FRejOdczyt / 2 + AP.PierwszyBlok);
+    auto Sekunda = [&AOdp](int i) { return *Bajty::LE32(AOdp, 4 + 32 * i); };
+
+    bool Watpliwe = false;
+    bool Potwierdzalne = true;
+    const auto Bylo = FKontrola.Widziane.constFind(Rekordy);
+    if (Bylo != FKontrola.Widziane.cend() && Bylo.value() != Blok) {
+        Watpliwe = true;
+        Potwierdzalne = false;
+    } else if (FKontrola.Watpliwe == Rekordy && FKontrola.Blok == Blok) {
+        // The same records twice from the same block: that is what the panel holds.
+    } else if (FSprawdzenie) {
+        // The reply that ends the search decides the whole set.
+        quint32 Najnowszy = S.FSekOstatni;
+        for (int i = 0; i < AK && !Watpliwe; ++i) {
+            const quint32 s = Sekunda(i);
+            Watpliwe = s < Najnowszy || s == 0;
+            Najnowszy = s;
+        }
+    } else {
+        // Going back along the ring every stored record is older than the one stored before it.
+        quint32 Poprzedni = FKontrola.SekPoprzedni;
+        const int Zostalo = std::min(AK, S.FRejIlosc - S.FRejPostep);
+        for (int j = AK - 1; j >= AK - Zostalo && !Watpliwe; --j) {
+            const quint32 s = Sekunda(j);
+            Watpliwe = s == 0 || s > Poprzedni;
+            Poprzedni = s;
+        }
+    }
+    if (Bylo == FKontrola.Widziane.cend())
+        FKontrola.Widziane.insert(Rekordy, Blok);
+    if (Watpliwe) {
+        if (FKontrola.Blok != Blok || FKontrola.Watpliwe.isEmpty())
+            FKontrola.Ponowienia = 0;
+        FKontrola.Watpliwe = Potwierdzalne ? Rekordy : QByteArray(1, '\0');
+        FKontrola.Blok = Blok;
+        return true;
+    }
+    FKontrola.Watpliwe.clear();
+    FKontrola.Ponowienia = 0;
+    return false;
 }
 
 void TPobieracz::NastepnyOdczyt(const TParametryPierscienia &AP)
@@ -561,6 +629,7 @@ void TPobieracz::WykresyOdczyt(const TIdBytes &AOdp)
         FCykl.FSekOstatni = 0;
         FCykl.FRejPostep = 0;
         FCykl.FRejIlosc = RozmiarRejestracji;
+        FKontrola = TKontrolaPamieci{};
         FUrz->OdczytPamieci3x(FCykl.FRejOdczyt / 2, Zwrotnie(&TPobieracz::WykresyOdczyt, &TPobieracz::FRundaWykr));
         return;
     }

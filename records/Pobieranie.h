@@ -9,6 +9,7 @@
 #include "MbTypy.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -186,6 +187,22 @@ private:
     TTabeleHistorii *FTabele;
     TPrzyciskiPobierania FPrzyciski;
     TZakladka FZakladka = zkInna;
+    // RTU replies carry no transaction id, so a memory reply may be a late one to an earlier
+    // request. A download stays on a block until it takes a reply for it and replies come in
+    // order, so the first copy of a block's records always arrives while that block is asked
+    // for: records seen before for another block are a late copy and the block is read again.
+    // A reply that ends the search or breaks the ring's time order is taken once the same
+    // block has given the same records twice.
+    struct TKontrolaPamieci
+    {
+        QHash<QByteArray, quint16> Widziane; // records received -> the block they came for
+        QByteArray Watpliwe;    // records of the reply being checked again
+        quint16 Blok = 0;       // its block
+        int Ponowienia = 0;     // reads of that block in a row
+        quint32 SekPoprzedni = 0; // time of the last non-empty record stored (read-back)
+    };
+    bool PamiecWatpliwa(const TIdBytes &AOdp, const TParametryPierscienia &AP, int AK);
+    TKontrolaPamieci FKontrola;
     // Every start and stop of a download opens a new round; replies of an earlier round
     // (still in flight when the user stopped and started again) are dropped.
     quint32 FRundaHist = 0, FRundaWykr = 0, FRundaPS = 0;

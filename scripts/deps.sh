@@ -8,6 +8,7 @@ PACKAGES=(
   libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmodbus-dev socat
+  libsqlite3-dev sqlite3                    # the history store (C API); sqlite3 for looking into one
   qt6-httpserver-dev qt6-websockets-dev libmosquitto-dev   # the monitor's exporters
   mosquitto mosquitto-clients prometheus                   # their real peers in the tests
   clang libclang-rt-14-dev

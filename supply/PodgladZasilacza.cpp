@@ -182,25 +182,30 @@ bool TPodgladZasilacza::DekodujPodglad(const TIdBytes &AOdp)
 void TPodgladZasilacza::OdczytPodgladu(const TIdBytes &AOdp)
 {
     if (AOdp.size() < 2 || quint8(AOdp.at(1)) != 4) {
-        // Rejected (most often the read with the panel block): identify again with one register.
+        // Rejected (most often the read with the panel block): identify again with one register
+        // at the cycle's next step; when that is rejected too, at the cycle's next read only, so
+        // that a supply that rejects everything cannot flood its line.
         FPodglad.TypZasilacza = tzNieznany;
-        if (FUrzadzenie)
-            FUrzadzenie->ReadInputRegisters(0, 1, Odbior(&TPodgladZasilacza::OdczytPodgladu));
+        FRozpoznajPonownie = true;
+        FRozpoznajPilnie = !FWyslanoRozpoznanie;
         FJestLCD = false;
         FWidok.Wykresy = false;
         FCzyJestLCD = 0;
         Zmiana();
         return;
     }
-    FOdOdczytu = 0;
-
     const int dane = IloscDanych(AOdp);
     QString wersja;
     if (dane >= 2 * IloscRejPS(FPodglad)) {
         if (!DekodujPodglad(AOdp)) {
+            // Identified again after a rejection: the supply block follows at the next step.
+            if (FWyslanoRozpoznanie && FPodglad.TypZasilacza != tzNieznany && FUrzadzenie)
+                FOdWyslania = std::max(FOdWyslania, FUrzadzenie->PodgladOkres() / 100);
             Zmiana();
             return;
         }
+        // Fresh only from values that decoded: an empty or short reply shows nothing new.
+        FOdOdczytu = 0;
         if (FStart)
             FCykl = 1;
         FStart = false;
@@ -358,8 +363,16 @@ void TPodgladZasilacza::Tick()
     if (FUrzadzenie && kolejka == 0 && OnHistoriaPSDostepna)
         OnHistoriaPSDostepna();
 
-    if (FUrzadzenie && FPodgladWl && FOdWyslania >= FUrzadzenie->PodgladOkres() / 100 && kolejka < 2) {
-        if (FJestLCD || FCzyJestLCD > 5) {
+    if (FUrzadzenie && FPodgladWl && FRozpoznajPonownie && FRozpoznajPilnie && kolejka < 2) {
+        FRozpoznajPonownie = FRozpoznajPilnie = false;
+        FWyslanoRozpoznanie = true;
+        FUrzadzenie->ReadInputRegisters(0, 1, Odbior(&TPodgladZasilacza::OdczytPodgladu));
+    } else if (FUrzadzenie && FPodgladWl && FOdWyslania >= FUrzadzenie->PodgladOkres() / 100 && kolejka < 2) {
+        FWyslanoRozpoznanie = FRozpoznajPonownie;
+        if (FRozpoznajPonownie) {
+            FRozpoznajPonownie = false;
+            FUrzadzenie->ReadInputRegisters(0, 1, Odbior(&TPodgladZasilacza::OdczytPodgladu));
+        } else if (FJestLCD || FCzyJestLCD > 5) {
             FUrzadzenie->ReadInputRegisters(0, IloscRejPS(FPodglad) + IloscRejLCD(FPodglad),
                                             Odbior(&TPodgladZasilacza::OdczytPodgladu));
             FCzyJestLCD = 0;

@@ -179,6 +179,9 @@ private:
     bool FStart = false;
     int FCykl = 0;
     quint32 FOdOdczytu = 1000;
+    bool FRozpoznajPonownie = false; // a read was rejected: the next one identifies the supply
+    bool FRozpoznajPilnie = false;   // ... at the next step (a block read was rejected)
+    bool FWyslanoRozpoznanie = false; // the last read sent was an identification
     quint32 FOdWyslania = 0;
     quint8 FTestStan = 0;
     bool FFormatuje = false;

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -54,6 +55,7 @@ namespace {
 const int SzerokoscDrzewa = 137;
 const int SzerokoscUchwytu = 5;
 const int OkresTimeraGlownego = 1000;
+const int KOkresMalowania = 100; // ms between two paintings of a workspace being loaded
 // The demo's serial line: a port number past the fixed device rule, so it never hides a real port.
 const quint8 KPortDemo = 199;   // COM200
 
@@ -478,6 +480,9 @@ void TFormProgramMM::ZbudujObszar(const Ustawienia::TObszar &AObszar)
 
     const TMbLaczeEvent onKoniec = [this](TMbLacze *ALacze) { OnKoniecLacza(ALacze); };
     QVector<TFormZasilacz *> okna;
+    // A large workspace takes seconds: the windows made so far are painted as it goes.
+    QElapsedTimer odMalowania;
+    odMalowania.start();
     for (const Ustawienia::TZasilaczObszaru &z : AObszar.Zasilacze) {
         TFormZasilacz *okno = DodajZasilacz(z.Nazwa, z.Adres, z.PodgladOkres, nullptr);
         Ustawienia::PolaczZasilacz(*FMaster, okno->Urzadzenie(), z.Lacze, onKoniec);
@@ -485,6 +490,11 @@ void TFormProgramMM::ZbudujObszar(const Ustawienia::TObszar &AObszar)
             if (z.Okno.Width > 0 && z.Okno.Height > 0)
                 pod->setGeometry(z.Okno.Left, z.Okno.Top, z.Okno.Width, z.Okno.Height);
         okna.append(okno);
+        if (odMalowania.elapsed() >= KOkresMalowania) {
+            // No input meanwhile: the user acts on the workspace once it stands.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            odMalowania.restart();
+        }
     }
     // The states once every window stands: the workspace maximises whichever window comes up
     // while one is maximised, so that one goes last.

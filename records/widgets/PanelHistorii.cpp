@@ -1,5 +1,6 @@
 #include "PanelHistorii.h"
 
+#include "Ikony.h"
 #include "Pobieranie.h"
 #include "TabeleHistorii.h"
 #include "UkladPlynny.h"
@@ -41,7 +42,7 @@ TPanelHistorii::TPanelHistorii(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     Pasek->setContentsMargins(4, 4, 4, 4);
     auto Przycisk = [this](QStyle::StandardPixmap AIkona) {
         auto *B = new QToolButton(this);
-        B->setIcon(style()->standardIcon(AIkona));
+        B->setIcon(IkonaStandardowa(this, AIkona));
         B->setAutoRaise(true);
         B->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return B;
@@ -175,7 +176,7 @@ void TPanelHistorii::OdbudujFiltr()
 
 void TPanelHistorii::UstawWidok(bool ALCD)
 {
-    FHistoria->setIcon(style()->standardIcon(ALCD ? QStyle::SP_FileDialogDetailedView : QStyle::SP_DriveHDIcon));
+    FHistoria->setIcon(IkonaStandardowa(this, ALCD ? QStyle::SP_FileDialogDetailedView : QStyle::SP_DriveHDIcon));
     FGridLCD->setVisible(ALCD);
     FGridPS->setVisible(!ALCD);
     FPanelFiltr->setVisible(ALCD);
@@ -190,7 +191,7 @@ void TPanelHistorii::Przyciski()
 {
     const TPrzyciskiPobierania &P = FPobieracz->Przyciski();
     FPobierz->setEnabled(P.PobierzHistorie);
-    FPobierz->setIcon(style()->standardIcon(P.ObrazHistorie ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    FPobierz->setIcon(IkonaStandardowa(this, P.ObrazHistorie ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
     FPobierz->setText(P.ObrazHistorie ? tr("Zatrzymaj") : tr("Pobierz historię"));
     FInfo->setEnabled(P.Zapisz);
 }

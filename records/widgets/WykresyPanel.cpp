@@ -1,6 +1,7 @@
 #include "WykresyPanel.h"
 
 #include "FormInfo.h"
+#include "Ikony.h"
 #include "Komunikaty.h"
 #include "PlikRejestracji.h"
 #include "Rodzina.h"
@@ -108,15 +109,15 @@ TPanelWykresow::TPanelWykresow(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     auto Przycisk = [this](QStyle::StandardPixmap AIkona, const char *ANazwa) {
         auto *B = new QToolButton(this);
         B->setObjectName(QString::fromLatin1(ANazwa));
-        B->setIcon(style()->standardIcon(AIkona));
+        B->setIcon(IkonaStandardowa(this, AIkona));
         B->setAutoRaise(true);
         B->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return B;
     };
     FPobierz = Przycisk(QStyle::SP_ArrowDown, "BtnPobierzWykresy");
-    FActWczytaj = new QAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QString(), this);
+    FActWczytaj = new QAction(IkonaStandardowa(this, QStyle::SP_DialogOpenButton), QString(), this);
     FActWczytaj->setObjectName(QStringLiteral("ActWczytaj"));
-    FActZapisz = new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), this);
+    FActZapisz = new QAction(IkonaStandardowa(this, QStyle::SP_DialogSaveButton), QString(), this);
     FActZapisz->setObjectName(QStringLiteral("ActZapisz"));
     FActZapisz->setEnabled(false);
     FWczytaj = Przycisk(QStyle::SP_DialogOpenButton, "BtnWykresyWczytaj");
@@ -284,6 +285,18 @@ void TPanelWykresow::UtworzWykres(int w)
         G->setLineStyle(QCPGraph::lsLine);
         G->setScatterStyle(QCPScatterStyle::ssNone);
     }
+    // A line with more points in view than the plot has pixels across gains nothing visible from
+    // smoothing, and its smoothed width-2 outline costs half of a full redraw; fewer points
+    // (zoomed in) are smoothed.
+    connect(C, &QCustomPlot::beforeReplot, C, [C] {
+        const QCPRange R = C->xAxis->range();
+        const int Piksele = std::max(1, C->axisRect()->width());
+        for (int i = 0; i < C->graphCount(); ++i) {
+            QCPGraph *G = C->graph(i);
+            const auto D = G->data();
+            G->setAntialiased(D->findEnd(R.upper) - D->findBegin(R.lower) <= Piksele);
+        }
+    });
     C->setSelectionRectMode(QCP::srmCustom);
     C->selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
     C->setInteractions(QCP::iRangeZoom);
@@ -606,7 +619,7 @@ void TPanelWykresow::Przyciski()
 {
     const TPrzyciskiPobierania &P = FPobieracz->Przyciski();
     FPobierz->setEnabled(P.PobierzWykresy);
-    FPobierz->setIcon(style()->standardIcon(P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    FPobierz->setIcon(IkonaStandardowa(this, P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
     FPobierz->setText(P.ObrazWykresy ? tr("Zatrzymaj") : tr("Pobierz rejestrację"));
     FActWczytaj->setEnabled(P.Wczytaj);
     FActZapisz->setEnabled(P.Zapisz);

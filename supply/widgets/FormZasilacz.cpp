@@ -1,7 +1,7 @@
 #include "FormZasilacz.h"
 
 #include "DlgModbusKonfig.h"
-#include "FormInfo.h"
+#include "Ikony.h"
 #include "Komunikaty.h"
 #include "MbLaczeCom.h"
 #include "MbLaczeTcp.h"
@@ -111,7 +111,7 @@ TFormZasilacz::TFormZasilacz(QWidget *AOwner, TMbMaster *AMaster, quint8 AAdres)
 
     UtworzKontrolki();
     PolaczPodglad();
-    FormInfo = new TFormInfo(this);
+    PolaczPobieracz();
 
     Zasilacz->OnErrTimeout = [this](TMbUrzadzenie *d) { ZasilaczErrTimeout(d); };
     Zasilacz->OnErrDane = [this](TMbUrzadzenie *d) { ZasilaczErrDane(d); };
@@ -131,6 +131,11 @@ TFormZasilacz::TFormZasilacz(QWidget *AOwner, TMbMaster *AMaster, quint8 AAdres)
 TFormZasilacz::~TFormZasilacz()
 {
     TimerCykl->stop();
+    // A widget a toolbar hosts is handed back with setParent at the toolbar's end, and that walks
+    // the focus chain of the whole main window (every other supply window's widgets): closing
+    // many windows at once grew with the square of their number. Destroyed here, it just leaves.
+    delete BtnUstawienia;
+    BtnUstawienia = nullptr;
     if (PanelHistorii)
         PanelHistorii->KolejkaPusta = nullptr;
     FPobieracz->Rozpoznaj = nullptr;
@@ -161,7 +166,7 @@ void TFormZasilacz::UtworzKontrolki()
     ActPodglad->setObjectName(QStringLiteral("ActPodglad"));
     ActPodglad->setCheckable(true);
     ActPodglad->setChecked(false);
-    ActPodglad->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    ActPodglad->setIcon(IkonaStandardowa(this, QStyle::SP_MediaPlay));
     connect(ActPodglad, &QAction::triggered, this, &TFormZasilacz::ActPodgladExecute);
 
     Zakladki = new TZakladkiZasilacza;
@@ -173,13 +178,20 @@ void TFormZasilacz::UtworzKontrolki()
     uklad->addWidget(PageControl);
 
     UtworzPodglad();
-    UtworzWykresy();
-    UtworzHistorie();
+    // The charts and the history are built when one of their tabs is first shown: most windows
+    // of a large workspace never show them, and they hold most of a window's widgets.
+    TabWykresy = NowaZakladka(QStringLiteral("TabWykresy"));
+    TabHistoria = NowaZakladka(QStringLiteral("TabHistoria"));
     PageControl->addTab(TabPodglad, QString());
     PageControl->addTab(TabWykresy, QString());
     PageControl->addTab(TabHistoria, QString());
     // Shown once the device's preview carries the panel block.
     PageControl->setTabVisible(zWykresy, false);
+    // Before the tab change is handled: that handler and what it starts use the tab's contents.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int AIndeks) {
+        if (AIndeks == zWykresy || AIndeks == zHistoria)
+            ZbudujZakladki();
+    });
     connect(PageControl, &QTabWidget::currentChanged, this, &TFormZasilacz::PageControlChange);
 }
 
@@ -198,7 +210,7 @@ void TFormZasilacz::UtworzPodglad()
     ToolBarPodglad->addSeparator();
     BtnUstawienia = new QToolButton(ToolBarPodglad);
     BtnUstawienia->setObjectName(QStringLiteral("BtnUstawienia"));
-    BtnUstawienia->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BtnUstawienia->setIcon(IkonaStandardowa(this, QStyle::SP_FileDialogDetailedView));
     BtnUstawienia->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BtnUstawienia->setAutoRaise(true);
     connect(BtnUstawienia, &QToolButton::clicked, this, &TFormZasilacz::BtnUstawieniaClick);
@@ -222,13 +234,35 @@ void TFormZasilacz::UtworzPodglad()
             [this] { FPodglad->BtnTestAkuClick(FPodglad->Podglad().TypZasilacza != tzGARNET); });
 }
 
-void TFormZasilacz::UtworzWykresy()
+QWidget *TFormZasilacz::NowaZakladka(const QString &ANazwa)
 {
-    TabWykresy = new QWidget;
-    TabWykresy->setObjectName(QStringLiteral("TabWykresy"));
-    auto *uklad = new QVBoxLayout(TabWykresy);
+    auto *zakladka = new QWidget;
+    zakladka->setObjectName(ANazwa);
+    auto *uklad = new QVBoxLayout(zakladka);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
+    return zakladka;
+}
+
+void TFormZasilacz::ZbudujZakladki()
+{
+    if (PanelWykresow)
+        return;
+    UtworzWykresy();
+    UtworzHistorie();
+    // Built into a tab that may be on screen already: shown now, not at the next event.
+    PanelWykresow->show();
+    PanelHistorii->show();
+    if (ToolBarHistoria->parentWidget() == TabHistoria)
+        ToolBarHistoria->show();
+    // What the preview has learnt of the device so far.
+    if (FTabele->FTypWykres != tzNieznany)
+        PanelWykresow->Dane().UstawWykresy();
+}
+
+void TFormZasilacz::UtworzWykresy()
+{
+    auto *uklad = static_cast<QVBoxLayout *>(TabWykresy->layout());
     ToolBarWykresy = NowyPasek(TabWykresy, &BtnPodgladWykresy);
     ToolBarWykresy->setObjectName(QStringLiteral("ToolBarWykresy"));
     ToolBarWykresy->addSeparator();
@@ -249,11 +283,7 @@ void TFormZasilacz::UtworzWykresy()
 
 void TFormZasilacz::UtworzHistorie()
 {
-    TabHistoria = new QWidget;
-    TabHistoria->setObjectName(QStringLiteral("TabHistoria"));
-    auto *uklad = new QVBoxLayout(TabHistoria);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
+    auto *uklad = static_cast<QVBoxLayout *>(TabHistoria->layout());
     PanelHistorii = new TPanelHistorii(FTabele, FPobieracz, TabHistoria);
     PanelHistorii->setObjectName(QStringLiteral("PanelHistorii"));
     PanelHistorii->KolejkaPusta = [this] { return Zasilacz && Zasilacz->Kolejka() == 0; };
@@ -274,7 +304,10 @@ void TFormZasilacz::UtworzHistorie()
     }
     uklad->addWidget(PanelHistorii, 1);
     PanelWykresow->PodlaczHistorie(PanelHistorii->BtnHistInfo(), ToolBarHistoria);
+}
 
+void TFormZasilacz::PolaczPobieracz()
+{
     FPobieracz->Rozpoznaj = [this](quint16 ASlowo0) {
         FPodglad->RozpoznajZasilacz(ASlowo0);
         const TPodglad &p = FPodglad->Podglad();
@@ -368,7 +401,8 @@ void TFormZasilacz::ZmianaRodziny()
     FTabele->FWersjaPSHistPS = p.WersjaPS;
     FTabele->UstawTabeleLCD();
     FTabele->UstawTabelePS();
-    PanelWykresow->Dane().UstawWykresy();
+    if (PanelWykresow)
+        PanelWykresow->Dane().UstawWykresy();
 }
 
 void TFormZasilacz::ZmianaStatusu()

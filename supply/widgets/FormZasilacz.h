@@ -24,7 +24,6 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TDlgModbusKonfig;
-class TFormInfo;
 class TDostepZasilacza;
 class TMbLacze;
 class TMbMaster;
@@ -88,7 +87,6 @@ public:
     QToolBar *ToolBarHistoria = nullptr;
     QToolButton *BtnPodgladHistoria = nullptr;
     TPanelHistorii *PanelHistorii = nullptr;
-    TFormInfo *FormInfo = nullptr;
     QTimer *TimerCykl = nullptr;
 
     TPodgladZasilacza &Podglad() const { return *FPodglad; }
@@ -127,6 +125,10 @@ public:
     // The status window's top-left corner on screen: the centre of this window minus (193, 85).
     QPoint PolozenieInfo() const;
 
+    // Builds the Wykresy and Historia tabs' contents (their panels, charts, tables and docks), as
+    // the first showing of either tab does; until then their members are null.
+    void ZbudujZakladki();
+
     void ActPodgladExecute();
     void BtnUstawieniaClick();
     void TimerCyklTimer();
@@ -146,6 +148,8 @@ private:
     void UtworzPodglad();
     void UtworzWykresy();
     void UtworzHistorie();
+    QWidget *NowaZakladka(const QString &ANazwa);
+    void PolaczPobieracz();
     QToolBar *NowyPasek(QWidget *ARodzic, QToolButton **APrzycisk);
     void Przetlumacz();
     void PolaczPodglad();

@@ -1,6 +1,7 @@
 #include "SchematPodgladu.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPainter>
 #include <QPushButton>
 
@@ -33,11 +34,17 @@ QColor TSchematPodgladu::Kolor(TKolor AKolor)
 // text in proportion to the boxes whatever the screen's own dpi.
 QFont TSchematPodgladu::Czcionka(int APunkty, bool APogrubiona)
 {
+    // Asked for every label and button at every redraw of every window: made once a size.
+    static QHash<int, QFont> czcionki;
+    const int klucz = APunkty * 2 + (APogrubiona ? 1 : 0);
+    if (auto it = czcionki.constFind(klucz); it != czcionki.cend())
+        return *it;
     QFont f;
     f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(std::max(1, (APunkty * 4 + 1) / 3));
     f.setBold(APogrubiona);
+    czcionki.insert(klucz, f);
     return f;
 }
 
@@ -72,11 +79,13 @@ QPushButton *TPanelSchematu::Przycisk(TElement AE) const
 void TPanelSchematu::Synchronizuj()
 {
     const TSchemat &m = FTlo->Model();
-    setGeometry(m.Prostokat(FSchemat));
+    if (const QRect r = m.Prostokat(FSchemat); geometry() != r)
+        setGeometry(r);
     setVisible(m.E(FSchemat).Widoczny);
     for (const auto &[e, b] : FPrzyciski) {
         const TElementSchematu &d = m.E(e);
-        b->setGeometry(m.ProstokatWSchemacie(e));
+        if (const QRect r = m.ProstokatWSchemacie(e); b->geometry() != r)
+            b->setGeometry(r);
         b->setVisible(m.WidocznyCalkiem(e));
         b->setEnabled(d.Aktywny);
         if (b->text() != d.Tekst)

@@ -78,6 +78,8 @@ TEST(ZamykanieProgramu, ClosesWithEverythingInFlight)
         // In flight: a registration download (6144 records) and an event download on line A, a
         // download refused with a modal notice (no panel) and a battery test on line B, and line
         // C's converter gone.
+        for (int i : {0, 1, 2})
+            okna[i]->ZbudujZakladki();
         okna[0]->PanelWykresow->BtnPobierzWykresy()->click();
         okna[1]->PanelHistorii->BtnPobierzHistorie()->click();
         if (QPushButton *b = okna[3]->PanelPodklad->Przycisk(eBtnTestAku); b && b->isEnabled())

@@ -156,11 +156,13 @@ TEST_F(Pobieranie, NewestAtTheEndOfASixRecordBlock)
     Panel->OstatniBlad = 0;
     P->BtnPobierzHistorieClick();
     Panel->DoKonca();
-    ASSERT_GE(Panel->Zapytania.size(), 5u);
+    ASSERT_GE(Panel->Zapytania.size(), 6u);
     EXPECT_EQ(Panel->Zapytania[2], (TZapytanie{TZapytanie::Pamiec3x, 3072, 0}));
     EXPECT_EQ(Panel->Zapytania[3], (TZapytanie{TZapytanie::Pamiec3x, 3075, 0}));
+    // The block that ends the search is read twice (a late reply could have ended it early).
+    EXPECT_EQ(Panel->Zapytania[4], (TZapytanie{TZapytanie::Pamiec3x, 3075, 0}));
     // Nothing was taken from the block that ended the search: read-back starts at 0.
-    EXPECT_EQ(Panel->Zapytania[4], (TZapytanie{TZapytanie::Pamiec3x, 3072, 0}));
+    EXPECT_EQ(Panel->Zapytania[5], (TZapytanie{TZapytanie::Pamiec3x, 3072, 0}));
     EXPECT_EQ(P->PierscienZdarzen().FRejOstatni, 5);
     EXPECT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[1]), Sek(Panel->Zdarzenia[5]));
     EXPECT_EQ(Sek(P->Komorki(TRodzajZbioru::HistoriaLCD)[6]), Sek(Panel->Zdarzenia[0]));
@@ -180,18 +182,21 @@ TEST_F(Pobieranie, NewestIndexZeroWithBothReadSizes)
         Panel->DoKonca();
         const auto &Z = Panel->Zapytania;
         if (!Odmawia) {
-            ASSERT_GE(Z.size(), 4u);
-            EXPECT_EQ(Z[3], (TZapytanie{TZapytanie::Pamiec3x, 2042 / 2 + 3072, 0}));
+            ASSERT_GE(Z.size(), 5u);
+            EXPECT_EQ(Z[3], (TZapytanie{TZapytanie::Pamiec3x, 3072, 0})); // the search's end, read again
+            EXPECT_EQ(Z[4], (TZapytanie{TZapytanie::Pamiec3x, 2042 / 2 + 3072, 0}));
         } else {
             // The refused six-record read is repeated as a two-record read of the same block,
             // and every later read is a two-record one.
-            ASSERT_GE(Z.size(), 5u);
+            ASSERT_GE(Z.size(), 6u);
             EXPECT_EQ(Z[2], (TZapytanie{TZapytanie::Pamiec3x, 3072, 0}));
             EXPECT_EQ(Z[3], (TZapytanie{TZapytanie::Pamiec, 3072, 0}));
-            EXPECT_EQ(Z[4], (TZapytanie{TZapytanie::Pamiec, 2046 / 2 + 3072, 0}));
+            EXPECT_EQ(Z[4], (TZapytanie{TZapytanie::Pamiec, 3072, 0})); // the search's end, read again
+            EXPECT_EQ(Z[5], (TZapytanie{TZapytanie::Pamiec, 2046 / 2 + 3072, 0}));
             for (std::size_t i = 3; i < Z.size(); ++i)
                 ASSERT_EQ(Z[i].Rodzaj, TZapytanie::Pamiec) << i;
-            EXPECT_EQ(Z.size(), 2u + 1 + 1 + 1024); // the last read-back block holds records 0 and 1
+            // the last read-back block holds records 0 and 1
+            EXPECT_EQ(Z.size(), 2u + 1 + 1 + 1 + 1024);
         }
         ASSERT_EQ(P->Komorki(TRodzajZbioru::HistoriaLCD).size(), 2049);
         for (int j = 1; j <= 2048; ++j)

@@ -2,6 +2,7 @@
 // inside a workspace, the texts and place of its connection reports, and its close.
 #include "CzekajAz.h"
 #include "FormZasilacz.h"
+#include "PanelHistorii.h"
 
 #include "OknoModalne.h"
 #include "DlgModbusKonfig.h"
@@ -129,6 +130,14 @@ TEST_F(FormZasilacz, CreatedWithPreviewOffStaleAndChartsHidden)
     EXPECT_EQ(okno.PanelPodklad->Model().E(eLbTypPP).Tekst, QStringLiteral("?V / ?A"));
     EXPECT_TRUE(okno.PlWersja->text().isEmpty());
     EXPECT_EQ(okno.PageControl->currentIndex(), 0);
+    // the charts and the history come with the first showing of one of their tabs
+    EXPECT_EQ(okno.PanelWykresow, nullptr);
+    EXPECT_EQ(okno.PanelHistorii, nullptr);
+    okno.PageControl->setCurrentIndex(2);
+    ASSERT_NE(okno.PanelWykresow, nullptr);
+    ASSERT_NE(okno.PanelHistorii, nullptr);
+    EXPECT_TRUE(okno.PanelHistorii->isVisible());
+    okno.PageControl->setCurrentIndex(0);
     // the preview switch is on every tab, as one action
     EXPECT_EQ(okno.BtnPodglad->defaultAction(), okno.ActPodglad);
     EXPECT_EQ(okno.BtnPodgladWykresy->defaultAction(), okno.ActPodglad);

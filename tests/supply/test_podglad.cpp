@@ -490,6 +490,10 @@ TEST_F(Dekodowanie, WyjatekPonownieRozpoznaje)
     EXPECT_FALSE(P.JestLCD());
     EXPECT_FALSE(P.Widok().Wykresy);
     EXPECT_EQ(P.CzyJestLCD(), 0);
+    // The identification read waits for the cycle's next read: no request storm.
+    EXPECT_TRUE(U.Oczekujace.empty());
+    for (int i = 0; i < 10 && U.Oczekujace.empty(); ++i)
+        P.Tick();
     ASSERT_EQ(U.Oczekujace.size(), 1u);
     EXPECT_EQ(U.Oczekujace.front().Start, 0);
     EXPECT_EQ(U.Oczekujace.front().Ilosc, 1);
@@ -505,6 +509,54 @@ TEST_F(Dekodowanie, WyjatekPonownieRozpoznaje)
     EXPECT_EQ(P.Widok().LbUaku, "13.7V");
     EXPECT_EQ(P.Widok().PlWersja, "Zasilacz v2.0  ");
     EXPECT_FALSE(P.JestLCD());
+}
+
+// A converter that answers every read with something that decodes nothing: the values shown
+// go stale as with no answer at all.
+TEST_F(Dekodowanie, OdpowiedzBezWartosciNieJestSwieza)
+{
+    const QByteArray bezDanych[] = {
+        ZCrc(QByteArray("\x01\x04\x00", 3)),                        // byte count 0
+        RamkaRejestrow(RejestryGARNET().mid(0, 3)),                  // three registers
+        [] {                                                         // says 38, holds 10
+            QByteArray f = RamkaRejestrow(RejestryGARNET().mid(0, 10));
+            f[2] = char(76);
+            return f;
+        }(),
+    };
+    for (const QByteArray &odp : bezDanych) {
+        SCOPED_TRACE(odp.toHex().toStdString());
+        Nieaktualne.clear();
+        Uruchom(RejestryGARNET());
+        ASSERT_TRUE(P.Aktualne());
+        ASSERT_EQ(P.Widok().LbUaku, "13.7V");
+        const int kroki = int(P.LimitOdpowiedzi()) + 20;
+        for (int i = 0; i < kroki; ++i) {
+            P.Tick();
+            while (!U.Oczekujace.empty())
+                U.Odpowiedz(odp);
+        }
+        EXPECT_FALSE(P.Aktualne());
+        EXPECT_FALSE(Nieaktualne.isEmpty());
+        EXPECT_NE(P.Widok().LbUaku, "13.7V");
+        P.ActPodgladExecute(); // off, for the next case
+        U.Oczekujace.clear();
+    }
+}
+
+// A supply that answers only exceptions asks no more than one read per preview period.
+TEST_F(Dekodowanie, WyjatkiBezBurzyZapytan)
+{
+    Uruchom(RejestryGARNET());
+    const qsizetype przed = U.Wszystkie.size();
+    const int okresy = 20;
+    for (int i = 0; i < okresy * int(U.Okres / 100); ++i) {
+        P.Tick();
+        while (!U.Oczekujace.empty())
+            U.Odpowiedz(RamkaWyjatku(4, 4));
+    }
+    EXPECT_LE(U.Wszystkie.size() - przed, okresy + 1);
+    EXPECT_GE(U.Wszystkie.size() - przed, okresy / 2);
 }
 
 TEST_F(Dekodowanie, PonownaProbaPulpitu)

@@ -3,6 +3,7 @@
 #include "CzekajAz.h"
 #include "MbLaczeTcp.h"
 #include "MbMaster.h"
+#include "PodgladZasilacza.h"
 #include "StatusPodgladu.h"
 #include "Symulator.h"
 #include "Zasilacz.h"
@@ -132,4 +133,74 @@ TEST_F(TcpPodglad, BezPulpitu)
     EXPECT_EQ(o.Podglad().Podglad().TypZasilacza, tzGARNET);
     EXPECT_FALSE(o.Podglad().Widok().Wykresy);
     EXPECT_TRUE(o.Podglad().Widok().PlWersja.startsWith("Zasilacz v"));
+}
+
+namespace {
+
+// The preview on a real device, every request it makes counted.
+class TLiczonyPodglad : public TUrzadzeniePodgladu
+{
+public:
+    TLiczonyPodglad(TZasilacz *AZ) : Z(AZ), P(this) {}
+    int Kolejka() const override { return Z->Kolejka(); }
+    quint32 PodgladOkres() const override { return Z->PodgladOkres(); }
+    quint32 TimeOut() const override { return Z->Lacze() ? Z->Lacze()->TimeOut() : 0; }
+    quint32 Powtorz() const override { return Z->Lacze() ? Z->Lacze()->Powtorz() : 0; }
+    void ReadInputRegisters(quint16 AStart, quint16 AIlosc, TMbOdpowiedz AOdp) override
+    {
+        ++Zapytania;
+        Z->ReadInputRegisters(AStart, AIlosc, std::move(AOdp));
+    }
+    void WriteHoldingRegisters(quint16 AStart, quint16 AIlosc, TMbOdpowiedz AOdp, const QVector<quint16> &AW) override
+    {
+        ++Zapytania;
+        Z->WriteHoldingRegisters(AStart, AIlosc, std::move(AOdp), AW);
+    }
+    void EkstraFunkcja(quint8 AKod, TMbOdpowiedz AOdp) override
+    {
+        ++Zapytania;
+        Z->EkstraFunkcja(AKod, std::move(AOdp));
+    }
+    TZasilacz *Z;
+    TPodgladZasilacza P;
+    int Zapytania = 0;
+};
+
+} // namespace
+
+// One supply on a shared line answers every read with an exception: it asks at the cycle's
+// rate, and the two healthy ones beside it never go stale.
+TEST_F(TcpPodglad, WyjatkiJednegoNieZatykajaLinii)
+{
+    std::vector<std::unique_ptr<TLiczonyPodglad>> p;
+    for (quint8 a : {1, 2, 3}) {
+        TZasilacz *z = Zasilacz(PortA, a);
+        z->SetPodgladOkres(1000);
+        p.push_back(std::make_unique<TLiczonyPodglad>(z));
+        p.back()->P.ActPodgladExecute();
+    }
+    QTimer cykl;
+    QObject::connect(&cykl, &QTimer::timeout, [&] {
+        for (auto &x : p)
+            x->P.Tick();
+    });
+    cykl.start(100);
+    ASSERT_TRUE(CzekajAz([&] { return std::all_of(p.begin(), p.end(), [](const auto &x) { return !x->P.Start(); }); },
+                         15000));
+    ASSERT_TRUE(Sym->Polecenie(QStringLiteral("fault A:2 exception 4")).startsWith(QLatin1String("ok")));
+
+    int kroki = 0;
+    bool swieze = true;
+    const int przed = p[1]->Zapytania;
+    QObject::connect(&cykl, &QTimer::timeout, [&] {
+        ++kroki;
+        swieze = swieze && p[0]->P.Aktualne() && p[2]->P.Aktualne();
+    });
+    CzekajAz([&] { return kroki >= 80; }, 60000);
+    cykl.stop();
+    const int okresy = kroki / 10;
+    EXPECT_TRUE(swieze) << "a healthy supply went stale beside the failing one";
+    EXPECT_LE(p[1]->Zapytania - przed, okresy + 2) << "over " << kroki << " cycle steps";
+    EXPECT_GE(p[1]->Zapytania - przed, 1);
+    p.clear();
 }

@@ -4,6 +4,7 @@
 #include "Symulator.h"
 #include "UruchomProgram.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -50,6 +51,29 @@ TEST(SimCli, VersionHelpAndFleetFile)
     EXPECT_EQ(kod, 2);
     EXPECT_TRUE(Uruchom({QStringLiteral("--fault"), QStringLiteral("A:9:crc")}, &kod).contains("no device 9"));
     EXPECT_EQ(kod, 2);
+}
+
+// The control socket's path never costs a file: only a socket left behind is replaced.
+TEST(SimCli, ControlPathThatIsNotASocketIsRefused)
+{
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("notatki.txt"));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me\n");
+    f.close();
+    ASSERT_TRUE(QFile::link(plik, dir.filePath(QStringLiteral("dowiazanie"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("katalog")));
+    for (const QString &sciezka : {plik, dir.filePath(QStringLiteral("dowiazanie")), dir.filePath(QStringLiteral("katalog"))}) {
+        SCOPED_TRACE(sciezka.toStdString());
+        int kod = -1;
+        const QByteArray wyjscie = Uruchom({QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--control"), sciezka}, &kod);
+        EXPECT_NE(kod, 0);
+        EXPECT_TRUE(wyjscie.contains("not a socket")) << wyjscie.toStdString();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "keep me\n");
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("katalog"))).isDir());
 }
 
 TEST(SimCli, ServesTheDemoFleetAndTakesCommands)

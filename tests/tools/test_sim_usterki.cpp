@@ -110,6 +110,14 @@ TEST_F(SimUsterki, LineFaultReachesEveryDeviceAndFaultsAddUp)
         EXPECT_FALSE(Modbus::SprawdzCrc(r));
     }
     EXPECT_EQ(FKlient.Zapytaj(Czytaj4(2, 0, 1), 7)[0], 3);
+    // 'none' on the line clears the devices' own faults as well.
+    EXPECT_TRUE(Pol(QStringLiteral("fault F none")).contains(QLatin1String("no faults")));
+    for (int a : {1, 2}) {
+        const QByteArray r = FKlient.Zapytaj(Czytaj4(a, 0, 1), 7);
+        ASSERT_EQ(r.size(), 7);
+        EXPECT_TRUE(Modbus::SprawdzCrc(r)) << a;
+        EXPECT_EQ(r[0], a);
+    }
     EXPECT_TRUE(FSim.Polecenie(QStringLiteral("fault F smoke")).startsWith(QLatin1String("error")));
     EXPECT_TRUE(FSim.Polecenie(QStringLiteral("fault F:9 crc")).startsWith(QLatin1String("error")));
 }

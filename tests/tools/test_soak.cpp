@@ -3,13 +3,18 @@
 // and prefixes replies and closes connections at random (seeded). Every request must end in a
 // reply or a cancel (the device events report exhausted retries, after which the request is
 // sent again); queues stay bounded, memory stays flat, and once the faults
-// stop every supply is fresh again within one preview period plus one time-out.
+// stop every supply is fresh again within one preview period plus one time-out. Two supplies,
+// one on a converter and one on the serial line, download their event history again and again
+// meanwhile, under delays around the time-out among the other faults: every download that ends
+// well equals the clean one cell for cell.
 //
 // Length: VANTREL_SOAK_S seconds of faults (default 45), VANTREL_SOAK_SEED for another run.
 #include "MbLaczeCom.h"
 #include "MbLaczeTcp.h"
 #include "MbMaster.h"
 #include "PodgladZasilacza.h"
+#include "Pobieranie.h"
+#include "TabeleHistorii.h"
 #include "PortySzeregowe.h"
 #include "Symulator.h"
 #include "Zasilacz.h"
@@ -142,6 +147,64 @@ long RssKb()
     return 0;
 }
 
+// The window's event-history download on a soak supply, started again whenever it ends.
+class TPobieranieSoak
+{
+public:
+    explicit TPobieranieSoak(TZasilaczSoak *AZ) : Most(AZ->Urz.get()), P(&Most, &Tabele)
+    {
+        QObject::connect(&P, &TPobieracz::Ostrzezenie, [this](const QString &) { Nieudane = true; });
+        QObject::connect(&P, &TPobieracz::LbHistoriaPostep, [this](const QString &) { Ruch.restart(); });
+        QObject::connect(&P, &TPobieracz::KoniecPobierania, [this] { Koniec(); });
+        Ruch.start();
+    }
+    void Start()
+    {
+        Nieudane = false;
+        Trwa = true;
+        Ruch.restart();
+        P.BtnPobierzHistorieClick();
+    }
+    // A download whose request went with a cancel waits for ever, as in the window: start anew.
+    void Pilnuj()
+    {
+        if (Trwa && Ruch.elapsed() > 15000)
+            P.BtnPobierzHistorieClick(); // stop
+    }
+    TUrzadzenieMb Most;
+    TTabeleHistorii Tabele;
+    TPobieracz P;
+    TTablicaRej Wzor;
+    bool Dalej = false, Trwa = false, Nieudane = false;
+    int Zgodne = 0, Niezgodne = 0, Przerwane = 0;
+    QElapsedTimer Ruch;
+
+private:
+    void Koniec()
+    {
+        if (!Trwa)
+            return;
+        Trwa = false;
+        if (Nieudane || P.Komorki(TRodzajZbioru::HistoriaLCD).size() < 2) {
+            ++Przerwane;
+        } else if (Wzor.isEmpty()) {
+            Wzor = P.Komorki(TRodzajZbioru::HistoriaLCD);
+        } else if (P.Komorki(TRodzajZbioru::HistoriaLCD).size() == Wzor.size() && P.Komorki(TRodzajZbioru::HistoriaLCD).size() > 0
+                   && P.PostepHistorii() == 100) {
+            if (P.Komorki(TRodzajZbioru::HistoriaLCD) == Wzor)
+                ++Zgodne;
+            else
+                ++Niezgodne;
+        } else if (P.PostepHistorii() == 100) {
+            ++Niezgodne;
+        } else {
+            ++Przerwane; // stopped by the watch above
+        }
+        if (Dalej)
+            QTimer::singleShot(0, [this] { Start(); });
+    }
+};
+
 TSymKonfig Flota()
 {
     TSymKonfig k;
@@ -161,6 +224,8 @@ TSymKonfig Flota()
             z.Rodzina = rodziny[n++ % 6];
             z.WersjaPS = z.Rodzina == TSymRodzina::GARNET ? 23 : 20;
             z.Panel = a % 2 == 1;
+            if (a == 1 && (l == 0 || l == KKonwertery))
+                z.ZdarzZapisane = 150; // downloaded again and again: a short ring
             linia.Zasilacze << z;
         }
         k.Linie << linia;
@@ -211,6 +276,18 @@ TEST(Soak, TwentySuppliesSurviveRandomLineFaultsAndRecover)
     }
     for (auto &z : zas)
         z->Zegar = &zegar;
+    std::vector<std::unique_ptr<TPobieranieSoak>> pobierania;
+    pobierania.push_back(std::make_unique<TPobieranieSoak>(zas[0].get()));
+    pobierania.push_back(std::make_unique<TPobieranieSoak>(zas[size_t(KKonwertery * KNaKonwerterze)].get()));
+    const auto pobierzCzysto = [&] {
+        for (auto &p : pobierania)
+            p->Start();
+        QElapsedTimer t;
+        t.start();
+        while (std::any_of(pobierania.begin(), pobierania.end(), [](const auto &p) { return p->Trwa; })
+               && t.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
 
     QTimer cykl; // the windows' 100 ms cycle
     QObject::connect(&cykl, &QTimer::timeout, [&] {
@@ -237,6 +314,12 @@ TEST(Soak, TwentySuppliesSurviveRandomLineFaultsAndRecover)
         ASSERT_TRUE(wszystkieSwieze(0)) << "not every supply answered before the faults";
     }
     czekaj(2000);
+    pobierzCzysto(); // the clean downloads every later one is held to
+    for (const auto &p : pobierania) {
+        ASSERT_GT(p->Wzor.size(), 100) << "no clean download before the faults";
+        p->Dalej = true;
+        p->Start();
+    }
     const long rssPrzed = RssKb();
 
     // ---- faults at random, each for a while; connection closes stop early enough for the
@@ -258,7 +341,15 @@ TEST(Soak, TwentySuppliesSurviveRandomLineFaultsAndRecover)
         case 0: u.Gubienie = 0.5; nazwa = "drop"; break;
         case 1: u.ZlyCrc = true; nazwa = "crc"; break;
         case 2: u.ZlyAdres = true; nazwa = "wrong address"; break;
-        case 3: u.OpoznienieMs = std::uniform_int_distribution<int>(50, 600)(los); nazwa = "delay"; break;
+        case 3:
+            // half of them around the line's time-out: the reply comes just before or just after it
+            if (std::uniform_int_distribution<int>(0, 1)(los) == 0)
+                u.OpoznienieMs = std::uniform_int_distribution<int>(50, 600)(los);
+            else
+                u.OpoznienieMs = int(l < KKonwertery ? KTimeoutTcp : KTimeoutCom)
+                                 + std::uniform_int_distribution<int>(-60, 120)(los);
+            nazwa = "delay";
+            break;
         case 4: u.Obciecie = std::uniform_int_distribution<int>(1, 6)(los); nazwa = "truncate"; break;
         case 5: u.Smieci = std::uniform_int_distribution<int>(1, 9)(los); nazwa = "garbage"; break;
         case 6: u.Cisza = true; nazwa = "silent"; break;
@@ -277,6 +368,8 @@ TEST(Soak, TwentySuppliesSurviveRandomLineFaultsAndRecover)
             ++usterki["cancel (user)"];
         }
         czekaj(std::uniform_int_distribution<int>(100, 600)(los));
+        for (auto &p : pobierania)
+            p->Pilnuj();
         for (auto it = doZdjecia.begin(); it != doZdjecia.end();) {
             if (it->first <= zegar.elapsed()) {
                 sim.UstawUsterke(it->second.first, it->second.second, TSymUsterka{});
@@ -303,6 +396,24 @@ TEST(Soak, TwentySuppliesSurviveRandomLineFaultsAndRecover)
         powrot = std::max(powrot, z->OstatniPodglad - stop);
     czekaj(3000);
     const long rssPo = RssKb();
+
+    // ---- downloads: the one running ends (or is stopped); then one more, clean
+    for (auto &p : pobierania)
+        p->Dalej = false;
+    {
+        QElapsedTimer t;
+        t.start();
+        while (std::any_of(pobierania.begin(), pobierania.end(), [](const auto &p) { return p->Trwa; })
+               && t.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            for (auto &p : pobierania)
+                p->Pilnuj();
+        }
+    }
+    int pobranePrzed = 0;
+    for (const auto &p : pobierania)
+        pobranePrzed += p->Zgodne + p->Niezgodne;
+    pobierzCzysto();
 
     // ---- drain: the preview stops asking, every open request must end
     cykl.stop();
@@ -342,6 +453,15 @@ TEST(Soak, TwentySuppliesSurviveRandomLineFaultsAndRecover)
                 static_cast<unsigned long long>(razem.TimeOut), static_cast<unsigned long long>(razem.Dane),
                 static_cast<unsigned long long>(razem.Wyjatki), maxKolejka, rssPrzed, rssPo,
                 static_cast<long long>(powrot), static_cast<long long>(limit));
+
+    for (const auto &p : pobierania) {
+        std::printf("downloads of %d records: %d equal to the clean one, %d different, %d failed or stopped\n",
+                    int(p->Wzor.size()) - 1, p->Zgodne, p->Niezgodne, p->Przerwane);
+        EXPECT_EQ(p->Niezgodne, 0) << "a download that ended well differs from the clean one";
+    }
+    EXPECT_GT(pobranePrzed, 0) << "no download ended during the faults";
+    EXPECT_EQ(pobierania[0]->Zgodne + pobierania[1]->Zgodne, pobranePrzed + 2) << "the download after the faults";
+    pobierania.clear();
 
     EXPECT_EQ(razem.Osierocone, 0u);
     EXPECT_EQ(razem.Wyslane, razem.Odpowiedzi + razem.Anulowane);

@@ -105,6 +105,7 @@ QString TSymulator::PomocPolecen()
         "  fault TARGET KIND [VALUE]            add a fault; KIND: silent, drop [SHARE], crc, addr,\n"
         "                                       delay [MS], truncate [BYTES], exception [CODE],\n"
         "                                       garbage [BYTES]; 'none' clears the target's faults\n"
+        "                                       (a line's 'none' also its devices')\n"
         "  pull LINE [SECONDS]                  drop the TCP client, refuse connections (0 = until plug)\n"
         "  plug LINE                            accept connections again\n"
         "  refuse LINE on|off                   refuse new TCP connections\n"
@@ -192,6 +193,14 @@ QString TSymulator::Polecenie(const QString &tekst)
     if (cmd == QLatin1String("fault")) {
         if (a.size() < 3)
             return Blad(QStringLiteral("fault TARGET KIND [VALUE]"));
+        const QString rodzaj = a[2].toLower();
+        if (adres == 0 && (rodzaj == QLatin1String("none") || rodzaj == QLatin1String("clear"))) {
+            // a line's 'none' clears its devices' own faults too
+            UstawUsterke(linia, 0, TSymUsterka());
+            for (const TSymZasilaczKonfig &z : FKonfig.Linie[linia].Zasilacze)
+                UstawUsterke(linia, z.Adres, TSymUsterka());
+            return QStringLiteral("ok %1: no faults").arg(cel);
+        }
         // faults add up until 'none'
         TSymUsterka u = Usterka(linia, adres);
         QString blad;

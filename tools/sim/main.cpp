@@ -221,7 +221,13 @@ int main(int argc, char **argv)
     QLocalServer sterowanie;
     if (p.isSet(QStringLiteral("control"))) {
         const QString sciezka = p.value(QStringLiteral("control"));
-        QLocalServer::removeServer(sciezka);
+        // Only a socket left behind by an earlier run is replaced; any other file stays.
+        struct stat st{};
+        if (::lstat(QFile::encodeName(sciezka).constData(), &st) == 0) {
+            if (!S_ISSOCK(st.st_mode))
+                return Zle(QStringLiteral("control socket %1: the path exists and is not a socket").arg(sciezka));
+            QLocalServer::removeServer(sciezka);
+        }
         sterowanie.setSocketOptions(QLocalServer::UserAccessOption);
         if (!sterowanie.listen(sciezka))
             return Zle(QStringLiteral("control socket %1: %2").arg(sciezka, sterowanie.errorString()));
