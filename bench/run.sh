@@ -21,7 +21,7 @@ done
 
 if [ -z "$bin" ]; then
   cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  targets=(bench_lacza bench_pobieranie bench_flota bench_store vantrel-sim vantrel-cli)
+  targets=(bench_lacza bench_pobieranie bench_flota bench_monitor bench_store vantrel-sim vantrel-cli vantrel-monitor)
   [ -f "$here/bench_pliki.cpp" ] && targets+=(bench_pliki)
   cmake --build "$root/build-bench" --target "${targets[@]}"
   bin="$root/build-bench/bench"
@@ -82,6 +82,16 @@ done
 if [ -f "$out/fig4.raw" ]; then
   "$bin/bench_flota" --summary "$out/fig4.raw" >"$out/fig4.md"
   "$bin/bench_flota" --summary "$out/fig4.raw" --program >"$out/fig4p.md"
+fi
+
+# Figure 6: the monitor on a large fleet, three runs.
+mon="$bin/../tools/monitor/vantrel-monitor"
+if [ -x "$bin/bench_monitor" ] && [ -x "$mon" ]; then
+  if [ "$smoke" = 1 ]; then
+    step monitor "$bin/bench_monitor" --sim "$sim" --monitor "$mon" --supplies 4 --converters 2 --period 1 --seconds 1 --runs 1
+  else
+    step monitor "$bin/bench_monitor" --sim "$sim" --monitor "$mon" --supplies 1000 --converters 50 --period 1 --seconds 20 --runs 3
+  fi
 fi
 
 # Figure 5 once its binary exists.
@@ -203,6 +213,23 @@ EOF
   else
     echo "Not measured in this run (no \`bench_pliki\` binary)."
   fi
+  cat <<EOF
+
+## 6. The monitor on a large fleet
+
+\`vantrel-sim\` in its own process with 1000 supplies (GARNET and EMBER with panels, alternating)
+behind 50 converters (device reply time 3 ms), a workspace of all of them (one group per
+converter, time-out 1000 ms), and \`vantrel-monitor --period 1\` on it as its own process with its
+own store (samples every 60 s; ring sync off, so that the figure is the watching itself: a first
+sync downloads every ring). After every supply has shown data once and 2 s more, 20 s are
+measured: the monitor's CPU (utime + stime from /proc, share of one core, all its threads) and
+its resident memory at the end. Three runs, each a fresh monitor on the same simulator.
+Goals: CPU < 10 % of one core, RSS < 200 MB.
+
+| run | supplies / converters | period | CPU | RSS | to first data of all | goal |
+|---|---|---|---|---|---|---|
+EOF
+  rows fig6.md
   cat <<EOF
 
 ## 7. History store

@@ -1,11 +1,18 @@
 // A registration file (.dat) as a user may open any file: the inspection read and the load
 // into a window's tables, charts' rows and download arrays.
+//
+// An input that ends with "SIZ" and three bytes N (little-endian) gives a file of N bytes
+// (the rest left as a hole), so that the size bound is reached without megabytes of input:
+// a file above the bound must be refused unread.
 #include "PlikRejestracji.h"
 #include "TabeleHistorii.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
 
 #include <cstddef>
 #include <cstdint>
@@ -50,9 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *AData, size_t ASize)
         QFile f(plik);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
-        f.write(reinterpret_cast<const char *>(AData), static_cast<qint64>(ASize));
+        qint64 n = qint64(ASize);
+        qint64 rozmiar = -1;
+        if (ASize >= 6 && std::memcmp(AData + ASize - 6, "SIZ", 3) == 0) {
+            n -= 6;
+            rozmiar = AData[ASize - 3] | (qint64(AData[ASize - 2]) << 8) | (qint64(AData[ASize - 1]) << 16);
+        }
+        f.write(reinterpret_cast<const char *>(AData), n);
+        if (rozmiar >= 0)
+            f.resize(rozmiar);
     }
+    const qint64 rozmiarPliku = QFileInfo(plik).size();
     const TZawartoscPliku z = CzytajRejestracje(plik);
+    if (rozmiarPliku > KMaksRozmiarPliku && z.Wynik.Blad != TBladPliku::Format)
+        __builtin_trap(); // an oversized file was read
     if (z.Wynik.Ok() && z.Zbior.Komorki.size() > z.KomorekPliku)
         __builtin_trap(); // more cells than the file holds
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a while: fuzz/run.sh TARGET SECONDS [libFuzzer options...]
-# TARGET: odpowiedz | plik_ustawien | plik_rejestracji. Builds build-fuzz/ with clang first.
+# TARGET: kroki | odpowiedz | plik_ustawien | plik_rejestracji. Builds build-fuzz/ with clang first.
 # New inputs go to build-fuzz/corpus/TARGET (the committed seeds are read, never written);
 # a crash is saved in build-fuzz/crashes/.
 set -euo pipefail

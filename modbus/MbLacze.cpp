@@ -416,6 +416,7 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                     FStatystyka.CzasOdpowiedzi(TStatystykaLacza::TerazUs() - wyslanoUs);
                     FZadanie.ZadPowtorz = 0;
                     ATGood = Tick();
+                    FBladOdOdpowiedzi = false;
                     FBufRX.truncate(static_cast<qsizetype>(FIleOdczytano));
                     fOdebrano = true;
                 }
@@ -450,8 +451,15 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
         } catch (...) {
             // The first failure is the one reported.
         }
-        FMessage = TekstWyjatku(blad);
-        Podsluch(TRamkaLacza::rBladLacza, TRamkaLacza::wBrak, {}, FMessage);
+        // The first cause of a failing stretch is the one reported until a reply comes: a
+        // refused connection is followed by attempts that only find the connection missing.
+        // That bare number (the TCP link's, before its own attempt has ended) gives way to
+        // the cause the attempt finds. The listener hears every attempt's own.
+        const QString tekst = TekstWyjatku(blad);
+        if (!FBladOdOdpowiedzi || FMessage == QLatin1String("10054"))
+            FMessage = tekst;
+        FBladOdOdpowiedzi = true;
+        Podsluch(TRamkaLacza::rBladLacza, TRamkaLacza::wBrak, {}, tekst);
         try {
             PoBledzie();
         } catch (...) {

@@ -128,7 +128,8 @@ protected:
     TIdBytes FBufRX;
     quint32 FIleOdczytano = 0;
     TZadanie FZadanie;            // working copy of the request being served
-    QString FMessage;             // message of the last exception caught in the thread
+    QString FMessage;             // first exception caught in the thread since the last good reply
+    bool FBladOdOdpowiedzi = false;
     std::atomic<bool> FPrzelacz{false};
     quint32 FPrzerwaNiePytaj = 500;     // one don't-ask pass in ms
     quint32 FCzasBezOdpowiedzi = 5000;  // no good reply for this long: NastepnyKandydat()

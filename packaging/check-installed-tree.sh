@@ -11,7 +11,8 @@ appstreamcli validate-tree --no-net "$t" || exit 1
 icon=$(sed -n 's/^Icon=//p' "$t"/usr/share/applications/*.desktop)
 for f in icons/hicolor/scalable/apps/$icon.svg icons/hicolor/48x48/apps/$icon.png \
          icons/hicolor/256x256/apps/$icon.png \
-         man/man1/vantrel.1.gz man/man1/vantrel-sim.1.gz man/man1/vantrel-cli.1.gz; do
+         man/man1/vantrel.1.gz man/man1/vantrel-sim.1.gz man/man1/vantrel-cli.1.gz man/man1/vantrel-monitor.1.gz \
+         ../lib/systemd/system/vantrel-monitor.service ../lib/systemd/user/vantrel-monitor.service; do
   [ -f "$t/usr/share/$f" ] || { echo "missing: share/$f"; exit 1; }
 done
 for f in doc/vantrel/copyright doc/vantrel/changelog.gz vantrel/vantrel-demo.vtl; do
@@ -23,6 +24,6 @@ for f in "$t"/usr/share/man/man1/*.gz "$t"/usr/share/doc/vantrel/changelog.gz; d
   case $h in 1f8b0800000000000203) ;; *) echo "$f: gzip header $h (want gzip -9n)"; exit 1;; esac
   gzip -t "$f" || exit 1
 done
-for c in vantrel vantrel-sim vantrel-cli; do
+for c in vantrel vantrel-sim vantrel-cli vantrel-monitor; do
   [ -x "$t/usr/bin/$c" ] || { echo "missing: bin/$c"; exit 1; }
 done

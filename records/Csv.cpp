@@ -5,6 +5,7 @@
 #include "ZapisPliku.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -16,11 +17,28 @@ QString Tr(const char *AKontekst, const char *ATekst)
     return QCoreApplication::translate(AKontekst, ATekst);
 }
 
+// A number as the tables write it ("-12,5", "-3"): a leading minus of such a cell is not a formula.
+bool Liczba(const QString &ATekst)
+{
+    static const QRegularExpression Wzor(QStringLiteral("^[-+]?[0-9]+([.,][0-9]+)?$"));
+    return Wzor.match(ATekst).hasMatch();
+}
+
 } // namespace
+
+QString BezpiecznaKomorkaCsv(const QString &ATekst)
+{
+    if (ATekst.isEmpty())
+        return ATekst;
+    const QChar c = ATekst.front();
+    const bool Formula = c == QLatin1Char('=') || c == QLatin1Char('@') || c == QLatin1Char('\t') || c == QLatin1Char('\r')
+                         || ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !Liczba(ATekst));
+    return Formula ? QLatin1Char('\'') + ATekst : ATekst;
+}
 
 QString NazwaCsv(const QString &ANazwa)
 {
-    QString N = ANazwa;
+    QString N = BezpiecznaKomorkaCsv(ANazwa);
     N.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + N + QLatin1Char('"');
 }
@@ -68,12 +86,12 @@ QString TekstCsv(const TTabeleHistorii &ATabele, TWidokCsv AWidok, const QString
         const TFiltrHistorii *F = ATabele.FiltrLCD();
         for (int r = 0; r < F->rowCount(); ++r) {
             const int w = F->mapToSource(F->index(r, 0)).row();
-            S += T->TekstPola(w, plCzas) + KSep + T->TekstPola(w, plTypWpisu) + KSep;
+            S += BezpiecznaKomorkaCsv(T->TekstPola(w, plCzas)) + KSep + BezpiecznaKomorkaCsv(T->TekstPola(w, plTypWpisu)) + KSep;
             const int Typ = int(T->Wartosc(w, plTypWpisu).toUInt());
             if (Typ < 60 || Typ > 69)
                 for (int i = plTypWpisu + 1; i < T->IloscPol(); ++i)
                     if (T->Pole(i).Widoczne)
-                        S += T->TekstPola(w, i) + KSep;
+                        S += BezpiecznaKomorkaCsv(T->TekstPola(w, i)) + KSep;
             S += KKoniec;
         }
         break;
@@ -87,7 +105,7 @@ QString TekstCsv(const TTabeleHistorii &ATabele, TWidokCsv AWidok, const QString
         for (int w = 0; w < T->IloscWierszy(); ++w) {
             for (int i = 0; i < T->IloscPol(); ++i)
                 if (T->Pole(i).Widoczne)
-                    S += T->TekstPola(w, i) + KSep;
+                    S += BezpiecznaKomorkaCsv(T->TekstPola(w, i)) + KSep;
             S += KKoniec;
         }
         break;
@@ -100,7 +118,7 @@ QString TekstCsv(const TTabeleHistorii &ATabele, TWidokCsv AWidok, const QString
         for (int w = 0; w < T->IloscWierszy(); ++w) {
             for (int i = 0; i < T->IloscPol(); ++i)
                 if (i != plTypWpisu && T->Pole(i).Widoczne)
-                    S += T->TekstPola(w, i) + KSep;
+                    S += BezpiecznaKomorkaCsv(T->TekstPola(w, i)) + KSep;
             S += KKoniec;
         }
         break;

@@ -10,7 +10,11 @@ class TTabeleHistorii;
 
 enum class TWidokCsv { HistoriaLCD, HistoriaPS, Wykresy };
 
-// A name as a quoted CSV value: the quotes inside doubled, so spreadsheets read it whole.
+// A cell a spreadsheet would run as a formula (starting with =, +, -, @, a tab or a CR) gets a
+// leading apostrophe, as spreadsheets document; numbers ("-12,5") stay as they are.
+QString BezpiecznaKomorkaCsv(const QString &ATekst);
+// A name as a quoted CSV value: neutralised as above, the quotes inside doubled, so
+// spreadsheets read it whole.
 QString NazwaCsv(const QString &ANazwa);
 // The column titles of the registration export (the third line, without separators).
 QStringList TytulyWykresowCsv(const TTabeleHistorii &ATabele);

@@ -6,7 +6,10 @@ namespace {
 
 TWynikPliku Blad(TBladPliku ABlad, const QString &APlik)
 {
-    return {ABlad, KomunikatPliku(ABlad, APlik)};
+    TWynikPliku W;
+    W.Blad = ABlad;
+    W.Komunikat = KomunikatPliku(ABlad, APlik);
+    return W;
 }
 
 } // namespace
@@ -57,7 +60,15 @@ TKomorkiPliku OtworzRejestracje(const QString &APlik)
         O.Wynik = Blad(TBladPliku::Otwarcie, APlik);
         return O;
     }
-    O.Bajty = F.readAll();
+    if (F.size() > KMaksRozmiarPliku) {
+        O.Wynik = Blad(TBladPliku::Format, APlik);
+        return O;
+    }
+    O.Bajty = F.read(KMaksRozmiarPliku + 1);
+    if (O.Bajty.size() > KMaksRozmiarPliku) { // grew while being read, or not a plain file
+        O.Wynik = Blad(TBladPliku::Format, APlik);
+        return O;
+    }
     O.Ilosc = int(O.Bajty.size() / RozmiarRej);
     if (O.Ilosc < 1) {
         O.Wynik = Blad(TBladPliku::Odczyt, APlik);

@@ -8,6 +8,12 @@
 #include <QByteArray>
 #include <QString>
 
+// Bounds of a registration file that no real one reaches: the largest data set (the panel's
+// registration, 6144 records, and the header) plus three names of up to KMaksNazwaPliku
+// characters each (15 to a cell). A larger file is refused before anything of it is read.
+constexpr int KMaksNazwaPliku = 1500;
+constexpr qint64 KMaksRozmiarPliku = qint64(1 + 6144 + 3 * (KMaksNazwaPliku / 15)) * RozmiarRej;
+
 // One data set as it goes to a file.
 struct TZbiorRejestracji
 {

@@ -75,7 +75,7 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
             Wiersz = [this, N](const TRej &R) { FTabele->DodajHistoriePsEMBER(R, N.WersjaPS, N.Prad); };
         break;
     case TRodzajZbioru::Brak:
-        return {TBladPliku::Format, KomunikatPliku(TBladPliku::Format, APlik)};
+        return {TBladPliku::Format, KomunikatPliku(TBladPliku::Format, APlik), {}};
     }
     if (ARodzaj)
         *ARodzaj = Rodzaj;
@@ -91,7 +91,7 @@ TWynikPliku TPlikRejestracji::Wczytaj(const QString &APlik, TRodzajZbioru *ARodz
         const TRej R = O.Komorka(g);
         Tablica[k] = R;
         if (!R.CrcPoprawne()) {
-            Wynik = {TBladPliku::Uszkodzony, KomunikatPliku(TBladPliku::Uszkodzony, APlik)};
+            Wynik = {TBladPliku::Uszkodzony, KomunikatPliku(TBladPliku::Uszkodzony, APlik), {}};
             break;
         }
         const quint16 Typ = R.TypPola();

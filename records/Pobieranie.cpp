@@ -430,6 +430,10 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
             if (s < S.FSekOstatni || s == 0) {
                 S.FRejPostep = 0;
                 S.FRejIlosc = s != 0 ? AP.N : S.FRejOstatni + 1;
+                if (const std::optional<quint16> &znany = AP.Historia ? FZnanyHistorii : FZnanyWykresow) {
+                    const int nowe = (int(S.FRejOstatni) - int(*znany) % AP.N + AP.N) % AP.N;
+                    S.FRejIlosc = std::min(S.FRejIlosc, nowe + 1);
+                }
                 FSprawdzenie = false;
                 FKontrola.SekPoprzedni = S.FSekOstatni;
                 AP.Tablica->fill(TRej{}, S.FRejIlosc + 1);
@@ -447,7 +451,9 @@ void TPobieracz::KrokPierscienia(const TIdBytes &AOdp, const TParametryPierscien
         }
     }
     S.FRejOdczyt = NastepnyIndeksPierscienia(R, k, AP.N, FSprawdzenie);
-    if (!FSprawdzenie) {
+    // A reply that ends the check without a record to start from leaves the set unmade: there
+    // is no header to store beside.
+    if (!FSprawdzenie && !AP.Tablica->isEmpty()) {
         const TRejNaglowek N = TRejNaglowek::Czytaj(AP.Tablica->at(0));
         for (int j = n - 1; j >= 0; --j) {
             ++S.FRejPostep;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TTabeleHistorii;
 
@@ -105,6 +106,11 @@ public:
     TZbiorRejestracji Zbior(TRodzajZbioru ARodzaj) const;
     // Cells loaded from elsewhere (a registration file) take the set's place, names included.
     void Zaladowano(TRodzajZbioru ARodzaj, const TZbiorRejestracji &AZbior);
+    // Ring sync: the index of the newest record of a ring already kept elsewhere. The next
+    // download of that ring ends once it has fetched that record again, so that the caller
+    // sees whether it is still there or the ring wrapped past it. None: the whole ring.
+    void UstawZnanyZdarzen(std::optional<quint16> AIndeks) { FZnanyHistorii = AIndeks; }
+    void UstawZnanyRejestracji(std::optional<quint16> AIndeks) { FZnanyWykresow = AIndeks; }
 
     // The window's own identification (RozpoznajZasilacz): given register 0, updates the
     // preview and returns its facts. Unset: the family is decoded from the word alone.
@@ -182,6 +188,7 @@ private:
     QString FGrupaWykr, FZasWykr, FAdresWykr;
     QDateTime FCzasOstatni;
     TStanUrzadzenia FPodglad;
+    std::optional<quint16> FZnanyHistorii, FZnanyWykresow;
 
     TUrzadzeniePobierania *FUrz;
     TTabeleHistorii *FTabele;

@@ -17,7 +17,8 @@
 TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierania AZbior,
                                      const std::function<void(int)> &AOdPostep, int ACzasMs,
                                      const QString &AZasilacz, const QString &AGrupa,
-                                     const std::function<bool()> &ACzyOstateczny)
+                                     const std::function<bool()> &ACzyOstateczny,
+                                     const std::function<bool()> &ACzyPrzerwac)
 {
     TWynikPobierania W;
     W.Zbior = AZbior;
@@ -41,27 +42,51 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
         Petla.quit();
     };
     QObject::connect(&Straz, &QTimer::timeout, [&] {
+        W.BezPostepu = !Koniec;
         Zakoncz(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada."), TBladPobierania::Cisza);
     });
     const auto Poprzednie = std::make_tuple(AUrzadzenie->OnErrTimeout, AUrzadzenie->OnErrDane, AUrzadzenie->OnRozlacz,
                                             AUrzadzenie->OnErrException);
+    // Set by the device's first answer: from then on a failed exchange is ridden out.
+    bool Odpowiada = false;
+    auto Blad = [&](const QString &ATekst, TBladPobierania ARodzaj, bool AOstateczny) {
+        if (!Odpowiada) {
+            if (AOstateczny)
+                Zakoncz(ATekst, ARodzaj);
+            return;
+        }
+        if (W.PierwszaPrzyczyna == TBladPobierania::Brak) {
+            W.PierwszaPrzyczyna = ARodzaj;
+            W.PierwszyBlad = ATekst;
+        }
+    };
     AUrzadzenie->OnErrTimeout = [&](TMbUrzadzenie *) {
-        if (!ACzyOstateczny || ACzyOstateczny())
-            Zakoncz(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada."), TBladPobierania::Cisza);
+        Blad(QCoreApplication::translate("TPobieracz", "Urządzenie nie odpowiada."), TBladPobierania::Cisza,
+             !ACzyOstateczny || ACzyOstateczny());
     };
     AUrzadzenie->OnErrDane = [&](TMbUrzadzenie *) {
-        if (!ACzyOstateczny || ACzyOstateczny())
-            Zakoncz(QCoreApplication::translate("TPobieracz", "Błędne odpowiedzi urządzenia."), TBladPobierania::ZleDane);
+        Blad(QCoreApplication::translate("TPobieracz", "Błędne odpowiedzi urządzenia."), TBladPobierania::ZleDane,
+             !ACzyOstateczny || ACzyOstateczny());
     };
     AUrzadzenie->OnErrException = [&](TMbLacze *, const QString &AMessage) {
-        Zakoncz(AMessage, TBladPobierania::Transport);
+        Blad(AMessage, TBladPobierania::Transport, true);
     };
     AUrzadzenie->OnRozlacz = [&](TMbUrzadzenie *) {
-        P.PrzerwijPobieranie();
+        // The running download is stopped below as the window's Stop does, keeping what came.
         Zakoncz(QCoreApplication::translate("TPobieracz", "Połączenie przerwane."), TBladPobierania::Rozlaczenie);
     };
+    QTimer Przerwanie;
+    if (ACzyPrzerwac) {
+        QObject::connect(&Przerwanie, &QTimer::timeout, [&] {
+            if (ACzyPrzerwac())
+                Zakoncz(QCoreApplication::translate("TPobieracz", "Połączenie przerwane."), TBladPobierania::Przerwane);
+        });
+        Przerwanie.start(100);
+    }
     auto Postep = [&](const QString &ATekst) {
         Straz.start(ACzasMs);
+        W.PierwszaPrzyczyna = TBladPobierania::Brak;
+        W.PierwszyBlad.clear();
         if (AOdPostep)
             AOdPostep(ATekst.chopped(1).toInt());
     };
@@ -98,6 +123,7 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
     AUrzadzenie->ReadInputRegisters(0, 1, [&, Zyje](const TIdBytes &AOdp) {
         if (!*Zyje || Koniec)
             return;
+        Odpowiada = true;
         const auto Slowo = Bajty::BE16(AOdp, 3);
         if (AOdp.size() < 2 || quint8(AOdp[1]) != 4 || !Slowo) {
             Zakoncz(QCoreApplication::translate("TPobieracz", "Funkcja niedostępna."), TBladPobierania::Niedostepna);
@@ -130,6 +156,7 @@ TWynikPobierania PobierzSamodzielnie(TMbUrzadzenie *AUrzadzenie, TZbiorPobierani
     Straz.start(ACzasMs);
     Petla.exec();
     Straz.stop();
+    Przerwanie.stop();
     *Zyje = false;
 
     std::tie(AUrzadzenie->OnErrTimeout, AUrzadzenie->OnErrDane, AUrzadzenie->OnRozlacz, AUrzadzenie->OnErrException) =

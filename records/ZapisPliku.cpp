@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
 
 // The texts keep the context of the registration files they were written for.
@@ -13,7 +15,10 @@ QString Tr(const char *ATekst)
 
 TWynikPliku Blad(TBladPliku ABlad, const QString &APlik)
 {
-    return {ABlad, KomunikatPliku(ABlad, APlik)};
+    TWynikPliku W;
+    W.Blad = ABlad;
+    W.Komunikat = KomunikatPliku(ABlad, APlik);
+    return W;
 }
 
 } // namespace
@@ -42,13 +47,28 @@ TWynikPliku ZapiszPlik(const QString &APlik, const QByteArray &ABajty)
     // Unbuffered: a buffered flush that runs into a full disk or a file-size limit after part
     // of the data went out reports no error, and the cut file would replace the old one.
     QSaveFile F(APlik);
-    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Blad(TBladPliku::Otwarcie, APlik);
-    if (F.write(ABajty) != ABajty.size() || F.size() != ABajty.size()) {
-        F.cancelWriting();
-        return Blad(TBladPliku::Zapis, APlik);
+    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        TWynikPliku W = Blad(TBladPliku::Otwarcie, APlik);
+        W.Przyczyna = F.errorString();
+        return W;
     }
-    if (!F.commit())
-        return Blad(TBladPliku::Zapis, APlik);
+    qint64 Razem = 0;
+    while (Razem < ABajty.size()) {
+        errno = 0;
+        const qint64 n = F.write(ABajty.constData() + Razem, ABajty.size() - Razem);
+        if (n <= 0) {
+            TWynikPliku W = Blad(TBladPliku::Zapis, APlik);
+            W.Przyczyna = errno != 0 ? qt_error_string(errno) : F.errorString();
+            F.cancelWriting();
+            return W;
+        }
+        Razem += n;
+    }
+    if (F.size() != ABajty.size() || !F.commit()) {
+        TWynikPliku W = Blad(TBladPliku::Zapis, APlik);
+        W.Przyczyna = F.errorString();
+        F.cancelWriting();
+        return W;
+    }
     return {};
 }

@@ -9,12 +9,13 @@ struct TWynikPliku
 {
     TBladPliku Blad = TBladPliku::Brak;
     QString Komunikat; // for the error box, in the active language
+    QString Przyczyna; // the system's reason, when it gave one
     bool Ok() const { return Blad == TBladPliku::Brak; }
 };
 
 // The message of a failure for file AFile.
 QString KomunikatPliku(TBladPliku ABlad, const QString &APlik);
 
-// The bytes go beside the target and replace it only once every byte went out and was
-// flushed: a failed save leaves the previous file as it was.
+// The bytes go beside the target, unbuffered, and replace it only once every byte went out and
+// was flushed: a failed save leaves the previous file as it was and no temporary file behind.
 TWynikPliku ZapiszPlik(const QString &APlik, const QByteArray &ABajty);

@@ -196,6 +196,7 @@ void TPodgladZasilacza::OdczytPodgladu(const TIdBytes &AOdp)
     }
     const int dane = IloscDanych(AOdp);
     QString wersja;
+    FZBlokiemLCD = false;
     if (dane >= 2 * IloscRejPS(FPodglad)) {
         if (!DekodujPodglad(AOdp)) {
             // Identified again after a rejection: the supply block follows at the next step.
@@ -218,6 +219,7 @@ void TPodgladZasilacza::OdczytPodgladu(const TIdBytes &AOdp)
 
     if (dane == 2 * (IloscRejPS(FPodglad) + IloscRejLCD(FPodglad))) {
         FJestLCD = true;
+        FZBlokiemLCD = true;
         FWidok.Wykresy = true;
         FBlokLCD = DekodujBlokLCD(AOdp, FPodglad);
         FPodglad.WersjaLCD = WersjaLCDzBloku(FBlokLCD, FPodglad);

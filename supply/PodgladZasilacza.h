@@ -114,6 +114,8 @@ public:
         return zmiana;
     }
     bool JestLCD() const { return FJestLCD; }
+    // The last decoded reply carried the panel block (a supply-block read says nothing of it).
+    bool OdpowiedzZBlokiemLCD() const { return FZBlokiemLCD; }
     int CzyJestLCD() const { return FCzyJestLCD; }
     bool Start() const { return FStart; }
     int Cykl() const { return FCykl; }
@@ -175,6 +177,7 @@ private:
     TWidokPodgladu FWidokPokazany;
     bool FPodgladWl = false;
     bool FJestLCD = true;
+    bool FZBlokiemLCD = false;
     int FCzyJestLCD = 0;
     bool FStart = false;
     int FCykl = 0;

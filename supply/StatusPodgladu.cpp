@@ -123,7 +123,10 @@ TOdczytStatusu::TOdczytStatusu(TMbUrzadzenie *AUrzadzenie, QObject *AParent)
     : QObject(AParent), FUrzadzenie(AUrzadzenie), FDostep(std::make_unique<TDostepZasilacza>(AUrzadzenie)),
       FPodglad(std::make_unique<TPodgladZasilacza>(FDostep.get()))
 {
-    FPodglad->OnPodglad = [this] { ++FPodglady; };
+    FPodglad->OnPodglad = [this] {
+        if (!FPodglad->JestLCD() || FPodglad->OdpowiedzZBlokiemLCD())
+            ++FPodglady;
+    };
     auto na = [this] { return Gdzie.isEmpty() ? QString() : QStringLiteral(" on ") + Gdzie; };
     FUrzadzenie->OnErrTimeout = [this, na](TMbUrzadzenie *) {
         FBlad = QStringLiteral("time-out: no reply from address %1%2").arg(FUrzadzenie->Adres()).arg(na());
@@ -135,6 +138,7 @@ TOdczytStatusu::TOdczytStatusu(TMbUrzadzenie *AUrzadzenie, QObject *AParent)
     };
     FUrzadzenie->OnErrException = [this, na](TMbLacze *ALacze, const QString &AMessage) {
         FBlad = QStringLiteral("transport error%1: %2").arg(na(), OpisBledu ? OpisBledu(ALacze, AMessage) : AMessage);
+        FTransport = true;
     };
     FTimer.setInterval(100);
     connect(&FTimer, &QTimer::timeout, this, [this] { FPodglad->Tick(); });
@@ -154,6 +158,7 @@ bool TOdczytStatusu::CzekajNaPodglad(int AMs, QString *ABlad)
 {
     const int przed = FPodglady;
     FBlad.clear();
+    FTransport = false;
     QElapsedTimer t;
     t.start();
     while (FPodglady == przed && FBlad.isEmpty() && t.elapsed() < AMs) {

@@ -27,8 +27,13 @@ public:
     ~TOdczytStatusu() override;
 
     // Runs events until a preview has been decoded, the device reported an error or AMs
-    // passed. True on a preview; otherwise ABlad tells why.
+    // passed. True on a preview; otherwise ABlad tells why. A preview counts only when its
+    // reply carried what it shows: with the panel flag set, the panel block too.
     bool CzekajNaPodglad(int AMs, QString *ABlad);
+    // The last wait ended on an error the device or its link reported (not on the time limit);
+    // Transport: that error was the link's (the port or the connection failed).
+    bool BladZgloszony() const { return !FBlad.isEmpty(); }
+    bool BladTransportu() const { return FTransport; }
 
     TPodgladZasilacza &Podglad() { return *FPodglad; }
     int Podglady() const { return FPodglady; }
@@ -45,4 +50,5 @@ private:
     QTimer FTimer;
     int FPodglady = 0;
     QString FBlad;
+    bool FTransport = false;
 };

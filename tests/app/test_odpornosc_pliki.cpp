@@ -1,14 +1,23 @@
-// Data safety of the two kinds of file the user keeps: a workspace settings file (.vtl) and a
-// registration file (.dat). A save that fails half way (a write error, a full disk, a read-only
-// folder) leaves the previous file byte for byte and says why; a damaged or cut file is refused
-// with the program's message and gives nothing beyond its last sound record.
+// Data safety of every file the program writes: the workspace settings file (.vtl), the
+// registration file (.dat), the CSV export (alone and as the window's Save as CSV) and the
+// files vantrel-cli writes (convert, download). A save that fails half way (a write error, a
+// full disk, a read-only folder) leaves the previous file byte for byte and says why; a damaged
+// or cut file is refused with the program's message and gives nothing beyond its last sound record.
+#include "Csv.h"
 #include "LiczCrc.h"
 #include "PlikRejestracji.h"
 #include "PlikUstawien.h"
+#include "Pobieranie.h"
 #include "TabeleHistorii.h"
+#include "Wykresy.h"
+
+#ifdef VANTREL_CLI_EXE
+#include "Symulator.h"
+#endif
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,9 +86,102 @@ QString ZapiszDat(const QString &APlik, int ARozmiar)
     return w.Ok() ? QString() : (w.Komunikat.isEmpty() ? QStringLiteral("?") : w.Komunikat);
 }
 
+// A registration file of about ARozmiar cells in a folder of its own (made before any fault is
+// set up: the first call of every case is the fault-free save).
+QString ZrodloDat(int ARozmiar)
+{
+    static QTemporaryDir Katalog;
+    const QString Plik = Katalog.filePath(QStringLiteral("zrodlo-%1.dat").arg(ARozmiar));
+    if (!QFile::exists(Plik)) {
+        for (int r : {3, 20, 200, 400})
+            EXPECT_EQ(ZapiszDat(Katalog.filePath(QStringLiteral("zrodlo-%1.dat").arg(r)), r), QString());
+    }
+    return Plik;
+}
+
+QString ZapiszCsvTekst(const QString &APlik, int ARozmiar)
+{
+    QString Tekst = QStringLiteral("Grupa:;\"Hala\";\r\nZasilacz:;\"Z\";\r\n");
+    for (int i = 0; i < ARozmiar; ++i)
+        Tekst += QStringLiteral("2026-03-01 08:%1:00;13,80;0,25;\r\n").arg(i % 60, 2, 10, QLatin1Char('0'));
+    const TWynikPliku w = ZapiszCsv(APlik, Tekst);
+    return w.Ok() ? QString() : (w.Komunikat.isEmpty() ? QStringLiteral("?") : w.Komunikat);
+}
+
+// The window's Save as CSV: a loaded registration file, saved under a .csv name.
+QString ZapiszCsvOkna(const QString &APlik, int ARozmiar)
+{
+    const QString Zrodlo = ZrodloDat(ARozmiar);
+    TTabeleHistorii Tabele;
+    TPobieracz Pobieracz{nullptr, &Tabele};
+    TDaneWykresow Wykresy{&Tabele};
+    TPlikRejestracji Pliki{&Pobieracz, &Tabele, &Wykresy};
+    if (!Pliki.Wczytaj(Zrodlo).Ok())
+        return QStringLiteral("source not loaded");
+    const TWynikPliku w = Pliki.Zapisz(APlik, zkWykresy);
+    return w.Ok() ? QString() : (w.Komunikat.isEmpty() ? QStringLiteral("?") : w.Komunikat);
+}
+
+#ifdef VANTREL_CLI_EXE
+// vantrel-cli as a user runs it; a failure is exit status 1 with a reason on stderr.
+QString Cli(const QStringList &AArgumenty)
+{
+    QProcess P;
+    P.start(QStringLiteral(VANTREL_CLI_EXE), AArgumenty);
+    P.closeWriteChannel();
+    if (!P.waitForFinished(60000))
+        return QStringLiteral("hung");
+    const QString Bledy = QString::fromUtf8(P.readAllStandardError());
+    if (P.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("crashed: ") + Bledy;
+    if (P.exitCode() == 0)
+        return QString();
+    EXPECT_EQ(P.exitCode(), 1) << Bledy.toStdString();
+    EXPECT_TRUE(Bledy.contains(QStringLiteral("cannot write")) || Bledy.contains(QStringLiteral("Zapis pliku"))
+                || Bledy.contains(QStringLiteral("Otwarcie pliku")))
+        << Bledy.toStdString();
+    return Bledy.isEmpty() ? QStringLiteral("?") : Bledy;
+}
+
+QString ZapiszConvert(const QString &APlik, int ARozmiar)
+{
+    return Cli({QStringLiteral("convert"), ZrodloDat(ARozmiar), QStringLiteral("-o"), APlik});
+}
+
+// A download from the simulator: the supply's own history for small saves, the whole event
+// history (2048 records, 70 kB) for the large ones.
+std::unique_ptr<TSymulator> &SymulatorPobierania()
+{
+    static std::unique_ptr<TSymulator> Sim;
+    return Sim;
+}
+
+QString ZapiszDownload(const QString &APlik, int ARozmiar)
+{
+    static quint16 Port = 0;
+    auto &Sim = SymulatorPobierania();
+    if (!Sim) {
+        Sim = std::make_unique<TSymulator>(TSymKonfig::Demo());
+        Port = Sim->StartTcp(0, 0);
+    }
+    const quint8 Adres = Sim->Konfig().Linie.value(0).Zasilacze.value(0).Adres;
+    if (Port == 0)
+        return QStringLiteral("no simulator");
+    return Cli({QStringLiteral("download"), ARozmiar <= 20 ? QStringLiteral("supply-history") : QStringLiteral("events"),
+                QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:%1").arg(Port), QStringLiteral("--address"),
+                QString::number(Adres), QStringLiteral("-o"), APlik});
+}
+#endif
+
 const TFormat KFormaty[] = {
     {"vtl", QStringLiteral(".vtl"), ZapiszVtl},
     {"dat", QStringLiteral(".dat"), ZapiszDat},
+    {"csv", QStringLiteral(".csv"), ZapiszCsvTekst},
+    {"window_csv", QStringLiteral(".csv"), ZapiszCsvOkna},
+#ifdef VANTREL_CLI_EXE
+    {"cli_convert", QStringLiteral(".csv"), ZapiszConvert},
+    {"cli_download", QStringLiteral(".dat"), ZapiszDownload},
+#endif
 };
 
 // ---- the faults
@@ -127,6 +229,10 @@ struct TPrzypadek
 
 class ZapisZUsterka : public ::testing::TestWithParam<TPrzypadek>
 {
+protected:
+#ifdef VANTREL_CLI_EXE
+    static void TearDownTestSuite() { SymulatorPobierania().reset(); }
+#endif
 };
 
 TEST_P(ZapisZUsterka, LeavesThePreviousFileByteIdenticalAndSaysWhy)

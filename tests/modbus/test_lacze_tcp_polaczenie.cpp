@@ -233,7 +233,9 @@ TEST_P(LaczeTcpNieosiagalne, StoredErrorAndBackgroundReconnectionInTurn)
     Odpytuj(u);
     ASSERT_TRUE(CzekajAz([&] { return Wyjatki().size() >= 3; }, 10000)) << Opis();
     const QString &blad = GetParam().Blad;
-    EXPECT_EQ(Wyjatki().mid(0, 3), (QStringList{blad, QStringLiteral("10054"), blad})) << Opis();
+    // The first cause stays until a reply comes; the "connection missing" of the attempts that
+    // follow a refused one does not replace it.
+    EXPECT_EQ(Wyjatki().mid(0, 3), (QStringList{blad, blad, blad})) << Opis();
     EXPECT_FALSE(Dziennik.contains(QStringLiteral("timeout")));
     // The don't-ask periods in between showed their progress in the status window.
     const auto &postepy = static_cast<TOknoTestowe *>(u->OknoInfo())->Postepy;

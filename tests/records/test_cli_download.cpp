@@ -12,10 +12,15 @@ TEST(CliDownload, NeedsTheCommandLineTool)
 #include "Symulator.h"
 #include "UruchomProgram.h"
 
+#include "CzekajAz.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -161,5 +166,161 @@ TEST_F(CliDownload, SupplyWithoutPanelAndFailures)
                        QStringLiteral("3")}).Kod, 2);
     EXPECT_EQ(Uruchom({QStringLiteral("events"), QStringLiteral("--address"), QStringLiteral("3"), QStringLiteral("-o"), Plik}).Kod, 2);
     EXPECT_EQ(Komorki(Plik).size(), 32); // untouched by the failed runs
+}
+namespace {
+
+// A download run in the background, so that the test can pull the cable, silence the device
+// or press Ctrl+C while it goes on.
+class CliDownloadPrzerwy : public CliDownload
+{
+protected:
+    void SetUp() override
+    {
+        CliDownload::SetUp();
+        // Slow enough (each memory read held back) that the download is caught in the middle.
+        TSymUsterka u;
+        u.OpoznienieMs = 15;
+        FSim.UstawUsterke(0, 2, u);
+        FSim.NaUrzadzeniu(0, 2, [&](TSymZasilacz *z) {
+            FNajnowszy = z->NajnowszyZdarz();
+            for (int i = 0; i < 2048; ++i)
+                FRing << z->RekordZdarz(i);
+        });
+    }
+    void Start(const QStringList &ADodatkowe)
+    {
+        QStringList a{QStringLiteral("download"), QStringLiteral("events"), QStringLiteral("--tcp"), Tcp(),
+                      QStringLiteral("--address"), QStringLiteral("2"), QStringLiteral("-o"), Plik()};
+        FProces.start(QStringLiteral(VANTREL_CLI_EXE), a + ADodatkowe);
+        FProces.closeWriteChannel();
+        ASSERT_TRUE(FProces.waitForStarted(10000));
+    }
+    // Progress lines come every 10 %.
+    bool Doszlo(int AProcent)
+    {
+        return TestWspolne::CzekajAz([&] {
+            FBledy += QString::fromUtf8(FProces.readAllStandardError());
+            return FBledy.contains(QStringLiteral("events: %1%").arg(AProcent))
+                   || FProces.state() == QProcess::NotRunning;
+        }, 60000) && FProces.state() != QProcess::NotRunning;
+    }
+    TWynik Koniec()
+    {
+        EXPECT_TRUE(TestWspolne::CzekajAz([&] { return FProces.state() == QProcess::NotRunning; }, 120000));
+        FBledy += QString::fromUtf8(FProces.readAllStandardError());
+        return {FProces.exitCode(), QString::fromUtf8(FProces.readAllStandardOutput()), FBledy};
+    }
+    QString Plik() const { return FDir.filePath(QStringLiteral("ev.dat")); }
+    // Every record in the file is the device's, newest first, and the cells are sound.
+    int SprawdzRekordy()
+    {
+        const TTablicaRej K = Komorki(Plik());
+        EXPECT_GE(K.size(), 1);
+        if (K.isEmpty())
+            return -1;
+        EXPECT_EQ(TRejNaglowek::Czytaj(K[0]).TypRej, krHistLcdPP);
+        int j = 1;
+        for (; j < K.size() && K[j].TypPola() == krHistLcdPP; ++j)
+            EXPECT_EQ(K[j].DoBajtow().mid(2), FRing[(FNajnowszy - j + 1 + 2048) % 2048]) << j;
+        for (const TRej &R : K)
+            EXPECT_TRUE(R.CrcPoprawne());
+        return j - 1;
+    }
+
+    QProcess FProces;
+    QString FBledy;
+    QList<QByteArray> FRing;
+    int FNajnowszy = 0;
+};
+
+} // namespace
+
+// -o is tried before the device is asked: a folder or a missing folder fails at once.
+TEST_F(CliDownload, TargetIsCheckedBeforeTheDownload)
+{
+    for (const QString &Cel : {FDir.path(), FDir.filePath(QStringLiteral("nie/ma.dat"))}) {
+        SCOPED_TRACE(Cel.toStdString());
+        const TWynik W = Uruchom({QStringLiteral("events"), QStringLiteral("--tcp"), Tcp(), QStringLiteral("--address"),
+                                  QStringLiteral("2"), QStringLiteral("-o"), Cel});
+        EXPECT_EQ(W.Kod, 1);
+        EXPECT_TRUE(W.Bledy.contains(QStringLiteral("cannot write"))) << W.Bledy.toStdString();
+        EXPECT_FALSE(W.Bledy.contains(QStringLiteral("events:"))) << "the download ran first: " << W.Bledy.toStdString();
+    }
+    EXPECT_EQ(FSim.Obsluzone(0), 0u);
+}
+
+// A download that ends early (the cable stays out, the device stays silent past --stall, or the
+// user presses Ctrl+C) keeps the header and every record fetched so far, says so, exit 1.
+TEST_F(CliDownloadPrzerwy, AnEarlyEndKeepsWhatWasFetched)
+{
+    enum class TPrzerwa { Kabel, Cisza, CtrlC };
+    struct Przypadek { const char *Opis; TPrzerwa Przerwa; const char *Przyczyna; };
+    const Przypadek Tabela[] = {
+        {"cable out for good", TPrzerwa::Kabel, "no progress for 2 s"},
+        {"device silent for good", TPrzerwa::Cisza, "no progress for 2 s; first cause: time-out"},
+        {"Ctrl+C", TPrzerwa::CtrlC, "interrupted"},
+    };
+    for (const Przypadek &P : Tabela) {
+        SCOPED_TRACE(P.Opis);
+        QFile::remove(Plik());
+        FBledy.clear();
+        Start({QStringLiteral("--stall"), QStringLiteral("2"), QStringLiteral("--timeout"), QStringLiteral("300")});
+        ASSERT_TRUE(Doszlo(30)) << FBledy.toStdString();
+        switch (P.Przerwa) {
+        case TPrzerwa::Kabel: FSim.Zerwij(0, 0); break;
+        case TPrzerwa::Cisza: {
+            TSymUsterka u;
+            u.Cisza = true;
+            FSim.UstawUsterke(0, 2, u);
+            break;
+        }
+        case TPrzerwa::CtrlC: ::kill(pid_t(FProces.processId()), SIGINT); break;
+        }
+        const TWynik W = Koniec();
+        EXPECT_EQ(W.Kod, 1) << W.Bledy.toStdString();
+        EXPECT_TRUE(W.Bledy.contains(QString::fromUtf8(P.Przyczyna))) << W.Bledy.toStdString();
+        EXPECT_TRUE(W.Bledy.contains(QStringLiteral("records fetched so far were written to ") + Plik()))
+            << W.Bledy.toStdString();
+        const int n = SprawdzRekordy();
+        EXPECT_GE(n, 2048 * 3 / 10);
+        EXPECT_LT(n, 2048);
+        EXPECT_TRUE(W.Bledy.contains(QStringLiteral("the header and the %1 records").arg(n))) << W.Bledy.toStdString();
+        FSim.Podlacz(0);
+        TSymUsterka u;
+        u.OpoznienieMs = 15;
+        FSim.UstawUsterke(0, 2, u);
+    }
+}
+
+// Within --stall a pulled cable or a silent device is ridden out and the download completes.
+TEST_F(CliDownloadPrzerwy, APullOrSilenceWithinTheStallLimitIsRiddenOut)
+{
+    enum class TPrzerwa { Kabel, Cisza };
+    const std::pair<const char *, TPrzerwa> Tabela[] = {{"cable out 3 s", TPrzerwa::Kabel},
+                                                        {"device silent 5 s", TPrzerwa::Cisza}};
+    for (const auto &[Opis, Przerwa] : Tabela) {
+        SCOPED_TRACE(Opis);
+        QFile::remove(Plik());
+        FBledy.clear();
+        Start({QStringLiteral("--stall"), QStringLiteral("60")});
+        ASSERT_TRUE(Doszlo(30)) << FBledy.toStdString();
+        if (Przerwa == TPrzerwa::Kabel) {
+            FSim.Zerwij(0, 3);
+        } else {
+            TSymUsterka u;
+            u.Cisza = true;
+            FSim.UstawUsterke(0, 2, u);
+            QElapsedTimer t;
+            t.start();
+            TestWspolne::CzekajAz([&] { return t.elapsed() >= 5000; }, 10000);
+            u.Cisza = false;
+            u.OpoznienieMs = 15;
+            FSim.UstawUsterke(0, 2, u);
+        }
+        const TWynik W = Koniec();
+        ASSERT_EQ(W.Kod, 0) << W.Bledy.toStdString();
+        EXPECT_TRUE(W.Wyjscie.contains(QStringLiteral("2048 cells"))) << W.Wyjscie.toStdString();
+        EXPECT_EQ(SprawdzRekordy(), 2048);
+    }
 }
 #endif

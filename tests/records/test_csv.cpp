@@ -221,3 +221,28 @@ TEST_F(Csv, WrittenAsUtf8WithCrLf)
     EXPECT_EQ(F.readAll(), QByteArray("Grupa:;\"\xC5\x81\xC3\xB3\x64\xC5\xBA\";\r\n"));
     EXPECT_EQ(NazwaCsv(QStringLiteral("a\"b\"\"")), QStringLiteral("\"a\"\"b\"\"\"\"\""));
 }
+
+// Cells that a spreadsheet would run as formulas get a leading apostrophe; numbers, dates and
+// plain texts stay byte for byte.
+TEST(CsvFormuly, OnlyFormulaStartsAreNeutralised)
+{
+    const std::pair<QString, QString> Tabela[] = {
+        {QStringLiteral("=1+1"), QStringLiteral("'=1+1")},
+        {QStringLiteral("+48 600 000"), QStringLiteral("'+48 600 000")},
+        {QStringLiteral("-2+3"), QStringLiteral("'-2+3")},
+        {QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+        {QStringLiteral("\tx"), QStringLiteral("'\tx")},
+        {QStringLiteral("\rx"), QStringLiteral("'\rx")},
+        {QStringLiteral("-12,5"), QStringLiteral("-12,5")},
+        {QStringLiteral("-12.5"), QStringLiteral("-12.5")},
+        {QStringLiteral("-3"), QStringLiteral("-3")},
+        {QStringLiteral("+7"), QStringLiteral("+7")},
+        {QStringLiteral("2026-03-01 08:00:00"), QStringLiteral("2026-03-01 08:00:00")},
+        {QStringLiteral("F07 - Wysokie napięcie"), QStringLiteral("F07 - Wysokie napięcie")},
+        {QString(), QString()},
+    };
+    for (const auto &[Wejscie, Wynik] : Tabela)
+        EXPECT_EQ(BezpiecznaKomorkaCsv(Wejscie), Wynik) << Wejscie.toStdString();
+    EXPECT_EQ(NazwaCsv(QStringLiteral("=\"x\"")), QStringLiteral("\"'=\"\"x\"\"\""));
+    EXPECT_EQ(NazwaCsv(QStringLiteral("Hala -1")), QStringLiteral("\"Hala -1\""));
+}

@@ -2,6 +2,7 @@
 #include "Symulator.h"
 #include "UruchomProgram.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -25,9 +26,9 @@ QString Cli()
     return TestWspolne::SciezkaCli();
 }
 
-TWynik Uruchom(const QStringList &AArgumenty, int AMs = 30000)
+TWynik Uruchom(const QStringList &AArgumenty, int AMs = 30000, const QProcessEnvironment &AEnv = {})
 {
-    const TestWspolne::TWynikProgramu r = TestWspolne::UruchomProgram(Cli(), AArgumenty, AMs);
+    const TestWspolne::TWynikProgramu r = TestWspolne::UruchomProgram(Cli(), AArgumenty, AMs, AEnv);
     TWynik w;
     if (!r.Skonczyl) {
         w.Bledy = QStringLiteral("did not finish");
@@ -138,4 +139,115 @@ TEST_F(CliStatus, Obserwacja)
     EXPECT_GE(wyjscie.count("TypZasilacza EMBER"), 3) << wyjscie.toStdString();
     EXPECT_GE(wyjscie.count("\n\nTypZasilacza "), 2);
     EXPECT_FALSE(bloki.isEmpty());
+}
+
+// Previews printed so far by a watching status, read as they come.
+class TObserwator
+{
+public:
+    explicit TObserwator(const QStringList &AArgumenty)
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.remove(QStringLiteral("VANTREL_PORT_MAP"));
+        FP.setProcessEnvironment(e);
+        FP.start(Cli(), AArgumenty);
+        FP.waitForStarted(5000);
+    }
+    ~TObserwator()
+    {
+        FP.kill();
+        FP.waitForFinished(5000);
+    }
+    // Waits until APodgladow previews were printed in all, or the command ended.
+    bool Czekaj(int APodgladow, int AMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (Podgladow() < APodgladow && FP.state() != QProcess::NotRunning && t.elapsed() < AMs) {
+            FP.waitForReadyRead(100);
+            FWyjscie += FP.readAllStandardOutput();
+            FBledy += FP.readAllStandardError();
+        }
+        FWyjscie += FP.readAllStandardOutput();
+        FBledy += FP.readAllStandardError();
+        return Podgladow() >= APodgladow;
+    }
+    int Podgladow() const { return int(FWyjscie.count("TypZasilacza ")); }
+    bool Dziala() const { return FP.state() != QProcess::NotRunning; }
+    std::string Opis() const { return (FBledy + "\n" + FWyjscie.right(300)).toStdString(); }
+
+private:
+    QProcess FP;
+    QByteArray FWyjscie, FBledy;
+};
+
+// Watching rides out a cable pull shorter than its stated limit (--retries 10 at 1 s each) and
+// goes on printing once the converter is back.
+TEST_F(CliStatus, WatchingRidesOutACablePull)
+{
+    TObserwator o({"status", "--tcp", Tcp(PortB), "--address", "1", "--watch", "1", "--retries", "10"});
+    ASSERT_TRUE(o.Czekaj(2, 30000)) << o.Opis();
+    Sym->Zerwij(Sym->Linia("B"), 3);
+    const int przed = o.Podgladow();
+    EXPECT_TRUE(o.Czekaj(przed + 3, 60000)) << o.Opis();
+    EXPECT_TRUE(o.Dziala()) << o.Opis();
+}
+
+// The first preview is printed as soon as it is read, not after the watch period.
+TEST_F(CliStatus, WatchPrintsTheFirstPreviewAtOnce)
+{
+    TObserwator o({"status", "--tcp", Tcp(PortA), "--address", "2", "--watch", "3600"});
+    EXPECT_TRUE(o.Czekaj(1, 60000)) << o.Opis();
+    EXPECT_TRUE(o.Dziala()) << o.Opis();
+}
+
+// Right after a device appears, the printed preview's panel block is one the reply carried:
+// never the zeros of a supply-block-only reply under JestLCD 1.
+TEST(CliStatusNowe, PanelBlockComesFromAReplyThatCarriedIt)
+{
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        TSymKonfig k = TSymKonfig::Demo();
+        for (auto &l : k.Linie)
+            l.TcpPort = -1;
+        TSymulator sim(k);
+        const quint16 port = sim.StartTcp(0, sim.Linia("A"));
+        ASSERT_NE(port, 0);
+        const TWynik w = Uruchom({"status", "--tcp", QStringLiteral("127.0.0.1:%1").arg(port), "--address", "1"});
+        ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+        ASSERT_TRUE(w.Linie.contains(QStringLiteral("JestLCD 1"))) << w.Linie.join('\n').toStdString();
+        EXPECT_FALSE(w.Linie.contains(QStringLiteral("WersjaLCD 0"))) << w.Linie.join('\n').toStdString();
+        EXPECT_TRUE(w.Linie.filter(QStringLiteral("ZegarPulpitu 2000-00-00")).isEmpty()) << w.Linie.join('\n').toStdString();
+    }
+}
+
+// Failure texts: the socket error in words on one line, a --device path named as the path with
+// the reason even under the automatic rate, and a faulty VANTREL_PORT_MAP named by its entry
+// and only for serial connections.
+TEST_F(CliStatus, FailureTextsNameTheirCause)
+{
+    QProcessEnvironment zlaMapa;
+    zlaMapa.insert(QStringLiteral("VANTREL_PORT_MAP"), QStringLiteral("COM3=/dev/ttyUSB0,COMX=/dev/b"));
+    const QString brak = QDir::temp().filePath(QStringLiteral("vantrel-brak-portu-%1").arg(QCoreApplication::applicationPid()));
+    struct { QStringList Argumenty; QProcessEnvironment Env; int Kod; QStringList Jest, Nie; } przypadki[] = {
+        {{"status", "--tcp", "127.0.0.1:1", "--address", "1", "--retries", "0"}, {}, 1,
+         {"transport error on 127.0.0.1:1: Socket Error # 10061: Connection refused."}, {"\r"}},
+        // With the default retries too: the first cause of the failing stretch, not the
+        // "connection missing" of the attempts after it.
+        {{"status", "--tcp", "127.0.0.1:1", "--address", "1"}, {}, 1,
+         {"transport error on 127.0.0.1:1: Socket Error # 10061: Connection refused."}, {"10054", "\r"}},
+        {{"status", "--device", brak, "--address", "1"}, {}, 1,
+         {"transport error on " + brak, "Port " + brak, "no such device"}, {"COM255", "no preview", "\r"}},
+        {{"status", "--device", brak, "--address", "1"}, zlaMapa, 2, {"VANTREL_PORT_MAP", "\"COMX=/dev/b\""}, {}},
+        {{"status", "--tcp", Tcp(PortA), "--address", "1"}, zlaMapa, 0, {}, {"VANTREL_PORT_MAP"}},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.Argumenty.join(' ').toStdString());
+        const TWynik w = Uruchom(c.Argumenty, 60000, c.Env);
+        EXPECT_EQ(w.Kod, c.Kod) << w.Bledy.toStdString();
+        for (const QString &t : c.Jest)
+            EXPECT_TRUE(w.Bledy.contains(t)) << t.toStdString() << " in: " << w.Bledy.toStdString();
+        for (const QString &t : c.Nie)
+            EXPECT_FALSE(w.Bledy.contains(t)) << t.toStdString() << " in: " << w.Bledy.toStdString();
+    }
 }

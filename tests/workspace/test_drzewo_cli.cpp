@@ -99,3 +99,27 @@ TEST(DrzewoCli, WorkspaceListsTheFileAndStopsAtADamagedRecord)
     EXPECT_EQ(Uruchom({QStringLiteral("workspace")}).Kod, 2);
     EXPECT_EQ(Uruchom({QStringLiteral("workspace"), QStringLiteral("--code-page"), QStringLiteral("437"), plik}).Kod, 2);
 }
+
+// Names from a settings file reach the terminal with their control characters escaped: an ESC
+// sequence cannot clear the screen, a CR LF cannot forge a "supply" line.
+TEST(DrzewoCli, ControlCharactersOfNamesAreShownEscaped)
+{
+    if (!QFileInfo(SciezkaCli()).isExecutable())
+        GTEST_SKIP() << "vantrel-cli is not built";
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("wrogi.vtl"));
+    Ustawienia::TZasilaczUstawien a;
+    a.Nazwa = QStringLiteral("A\x1b[2J\r\nsupply \"forged\"");
+    a.Grupa = QStringLiteral("G\x07");
+    ASSERT_TRUE(Ustawienia::ZapiszUstawienia(plik, {}, {a}, TStronaKodowa::cp1250).Ok);
+    QProcess p;
+    p.start(SciezkaCli(), {QStringLiteral("workspace"), QStringLiteral("--code-page"), QStringLiteral("1250"), plik});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QByteArray wyjscie = p.readAllStandardOutput();
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(wyjscie.contains('\x1b'));
+    EXPECT_FALSE(wyjscie.contains('\r'));
+    EXPECT_FALSE(wyjscie.contains('\x07'));
+    EXPECT_EQ(wyjscie.count("\nsupply "), 1) << wyjscie.toStdString();
+    EXPECT_TRUE(wyjscie.contains("supply \"A\\x1b[2J\\r\\nsupply \\\"forged\\\"\" group=\"G\\x07\"")) << wyjscie.toStdString();
+}

@@ -1,5 +1,6 @@
 #include "PolaczenieCli.h"
 
+#include "MbLaczeTcp.h"
 #include "PortySzeregowe.h"
 #include "Slad.h"
 
@@ -89,16 +90,22 @@ bool TPolaczenieCli::Odczytaj(const QCommandLineParser &P, QString &ABlad)
         return false;
     }
     auto &mapa = TPortySzeregowe::Instancja();
-    {
-        QSettings ini(PlikIni(), QSettings::IniFormat);
-        mapa.Wczytaj(ini);
+    // The serial port overrides matter to serial connections only: a faulty map does not stop
+    // a --tcp command.
+    if (!P.isSet(OTcp)) {
+        {
+            QSettings ini(PlikIni(), QSettings::IniFormat);
+            mapa.Wczytaj(ini);
+        }
+        if (!mapa.WczytajSrodowisko(&ABlad)) {
+            ABlad = QStringLiteral("VANTREL_PORT_MAP: ") + ABlad;
+            return false;
+        }
+        if (P.isSet(OPortMap) && !mapa.DodajMapowanie(P.value(OPortMap), &ABlad)) {
+            ABlad = QStringLiteral("--port-map: ") + ABlad;
+            return false;
+        }
     }
-    if (!mapa.WczytajSrodowisko(&ABlad)) {
-        ABlad = QStringLiteral("VANTREL_PORT_MAP: ") + ABlad;
-        return false;
-    }
-    if (P.isSet(OPortMap) && !mapa.DodajMapowanie(P.value(OPortMap), &ABlad))
-        return false;
 
     quint64 n = 0;
     FTcp = P.isSet(OTcp);
@@ -276,7 +283,17 @@ QString TPolaczenieCli::Opis() const
 QString TPolaczenieCli::OpisBledu(TMbLacze *ALacze, const QString &AMessage) const
 {
     QString tekst = AMessage;
+    // A bare socket error number gets the text the window shows for it.
+    bool liczba = false;
+    const int numer = tekst.trimmed().toInt(&liczba);
+    if (liczba && numer >= 10000)
+        tekst = Modbus::TekstBleduWinsock(numer);
+    // A --device path is named as the path, not by the port number that carries it.
+    if (!FSciezka.isEmpty() && FPort == PortUrzadzenia)
+        tekst.replace(TMbLaczeCom::ComString(FPort, true), FSciezka);
     tekst.replace(QLatin1String("\r\n"), QLatin1String(": "));
+    tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (auto *com = dynamic_cast<TMbLaczeCom *>(ALacze)) {
         const QString s = com->Szczegoly();
         if (!s.isEmpty())

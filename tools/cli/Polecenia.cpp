@@ -1,4 +1,5 @@
 #include "Polecenia.h"
+#include "Wyjscie.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -38,7 +39,7 @@ const TPolecenieCli *TPoleceniaCli::Znajdz(const QString &ANazwa)
 void Komunikat(const QStringList &AArgumenty, const QString &ATekst)
 {
     QTextStream err(stderr);
-    err << AArgumenty.value(0) << ": " << ATekst << Qt::endl;
+    err << AArgumenty.value(0) << ": " << Bezpieczny(ATekst) << Qt::endl;
 }
 
 int BladUzycia(const QStringList &AArgumenty, const QString &AKomunikat)

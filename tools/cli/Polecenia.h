@@ -41,5 +41,6 @@ public:
 int ParsujPolecenie(QCommandLineParser &AParser, const QStringList &AArgumenty);
 // "vantrel-cli read: <message>" plus the pointer to --help on stderr; returns KodUzycie.
 int BladUzycia(const QStringList &AArgumenty, const QString &AKomunikat);
-// One line on stderr, prefixed with the command ("vantrel-cli read: ...").
+// One line on stderr, prefixed with the command ("vantrel-cli read: ..."); control characters
+// shown escaped (Bezpieczny).
 void Komunikat(const QStringList &AArgumenty, const QString &ATekst);

@@ -3,6 +3,7 @@
 #include "PolaczenieCli.h"
 #include "Polecenia.h"
 
+#include "PlikRejestracji.h"
 #include "PobieranieSamodzielne.h"
 #include "Rej.h"
 
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -61,7 +63,7 @@ QString Nazwa(TZbiorPobierania AZbior)
     return {};
 }
 
-QString Przyczyna(const TWynikPobierania &W, quint8 AAdres, const QString &AGdzie)
+QString Przyczyna(const TWynikPobierania &W, quint8 AAdres, const QString &AGdzie, const TPolaczenieCli &APolaczenie)
 {
     switch (W.Rodzaj) {
     case TBladPobierania::Cisza:
@@ -69,9 +71,11 @@ QString Przyczyna(const TWynikPobierania &W, quint8 AAdres, const QString &AGdzi
     case TBladPobierania::ZleDane:
         return QStringLiteral("data error: the replies from address %1 on %2 had a wrong address or CRC").arg(AAdres).arg(AGdzie);
     case TBladPobierania::Transport:
-        return QStringLiteral("transport error on %1: %2").arg(AGdzie, W.Blad);
+        return QStringLiteral("transport error on %1: %2").arg(AGdzie, APolaczenie.OpisBledu(APolaczenie.Lacze(), W.Blad));
     case TBladPobierania::Rozlaczenie:
         return QStringLiteral("the connection was cancelled");
+    case TBladPobierania::Przerwane:
+        return QStringLiteral("interrupted");
     case TBladPobierania::Niedostepna:
         return QStringLiteral("the device at address %1 does not offer this data (no LCD panel, or a family without it)").arg(AAdres);
     case TBladPobierania::NieznanyTyp:
@@ -83,28 +87,30 @@ QString Przyczyna(const TWynikPobierania &W, quint8 AAdres, const QString &AGdzi
     return QStringLiteral("the device at address %1 sent no data").arg(AAdres);
 }
 
-// The cells as they are, then the name cells; replaced in one step, so a failed write leaves
-// an existing file as it was.
-bool Zapisz(const QString &APlik, const TWynikPobierania &W, QString &ABlad)
+// Ctrl+C (and a polite kill) during a download: noted here, acted on by the download's own
+// loop, so the records fetched so far are still written.
+volatile std::sig_atomic_t Przerwij = 0;
+
+extern "C" void NaSygnal(int)
 {
+    Przerwij = 1;
+}
+
+// The target is tried before anything is fetched: a folder, a missing folder or one without
+// write permission would otherwise throw a whole download away at the end.
+bool CelZapisu(const QString &APlik, QString &ABlad)
+{
+    const QFileInfo I(APlik);
+    if (I.isDir()) {
+        ABlad = QStringLiteral("it is a folder");
+        return false;
+    }
     QSaveFile F(APlik);
     if (!F.open(QIODevice::WriteOnly)) {
         ABlad = F.errorString();
         return false;
     }
-    QByteArray Dane;
-    Dane.reserve((W.Komorki.size() + 8) * RozmiarRej);
-    for (const TRej &R : W.Komorki)
-        Dane += R.DoBajtow();
-    const std::pair<quint16, QString> Nazwy[] = {
-        {krNazwaGrupy, W.Grupa}, {krNazwaZasilacza, W.Zasilacz}, {krNazwaAdresu, W.AdresTcp}};
-    for (const auto &[Kod, Tekst] : Nazwy)
-        for (const TRej &R : ZbudujNazwe(Kod, Tekst))
-            Dane += R.DoBajtow();
-    if (F.write(Dane) != Dane.size() || !F.commit()) {
-        ABlad = F.errorString();
-        return false;
-    }
+    F.cancelWriting();
     return true;
 }
 
@@ -119,7 +125,10 @@ int PolecenieDownload(const QStringList &AArgumenty)
         "  registration    the LCD panel's periodic registration (6144 records)\n"
         "  supply-history  the supply's own history (30 entries)\n\n"
         "Progress goes to stderr: a bar on a terminal, a line every 10 % otherwise. A summary line goes to\n"
-        "stdout. Exit status 1 with the reason when the device does not answer or lacks the data."));
+        "stdout. Exit status 1 with the reason when the device does not answer or lacks the data.\n\n"
+        "Once the device has answered, lost replies and a lost connection are retried until --stall seconds\n"
+        "pass without progress. When the download ends early that way, or by Ctrl+C, the header and the\n"
+        "records fetched so far are written (as the window's Stop keeps them), and the exit status is 1."));
     TPolaczenieCli::DodajOpcje(p);
     p.addOption({QStringLiteral("address"), QStringLiteral("Modbus slave address, 1..247."), QStringLiteral("A")});
     p.addOption({{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The registration file to write."),
@@ -152,12 +161,20 @@ int PolecenieDownload(const QStringList &AArgumenty)
     const QString plik = p.value(QStringLiteral("output"));
     if (plik.isEmpty())
         return BladUzycia(AArgumenty, QStringLiteral("-o FILE.dat is needed"));
+    for (const char *o : {"name", "group"})
+        if (p.value(QLatin1String(o)).size() > KMaksNazwaPliku)
+            return BladUzycia(AArgumenty, QStringLiteral("--%1 wants at most %2 characters").arg(QLatin1String(o)).arg(KMaksNazwaPliku));
     int stall = 30;
     if (p.isSet(QStringLiteral("stall"))) {
         bool ok = false;
         stall = p.value(QStringLiteral("stall")).toInt(&ok);
         if (!ok || stall < 1 || stall > 3600)
             return BladUzycia(AArgumenty, QStringLiteral("--stall wants 1..3600 seconds"));
+    }
+
+    if (!CelZapisu(plik, blad)) {
+        Komunikat(AArgumenty, QStringLiteral("cannot write %1: %2").arg(plik, blad));
+        return KodBlad;
     }
 
     TMbUrzadzenie *u = polaczenie.Podlacz(static_cast<quint8>(adres));
@@ -171,19 +188,52 @@ int PolecenieDownload(const QStringList &AArgumenty)
         predkosci.remove(0);
         return predkosci.size() >= 5;
     };
+    Przerwij = 0;
+    struct sigaction nowa {}, staraInt {}, staraTerm {};
+    nowa.sa_handler = NaSygnal;
+    sigemptyset(&nowa.sa_mask);
+    sigaction(SIGINT, &nowa, &staraInt);
+    sigaction(SIGTERM, &nowa, &staraTerm);
     TPostep postep(Nazwa(zbior));
     const TWynikPobierania w = PobierzSamodzielnie(u, zbior, std::ref(postep), stall * 1000,
                                                    p.value(QStringLiteral("name")), p.value(QStringLiteral("group")),
-                                                   ostateczny);
+                                                   ostateczny, [] { return Przerwij != 0; });
+    sigaction(SIGINT, &staraInt, nullptr);
+    sigaction(SIGTERM, &staraTerm, nullptr);
     postep.Koniec();
+    const TZbiorRejestracji zbiorPliku{w.Komorki, w.Grupa, w.Zasilacz, w.AdresTcp};
     if (!w.Ok) {
-        Komunikat(AArgumenty, Przyczyna(w, quint8(adres), polaczenie.Opis()));
+        QString przyczyna = Przyczyna(w, quint8(adres), polaczenie.Opis(), polaczenie);
+        if (w.BezPostepu && w.PierwszaPrzyczyna != TBladPobierania::Brak) {
+            TWynikPobierania pierwsza = w;
+            pierwsza.Rodzaj = w.PierwszaPrzyczyna;
+            pierwsza.Blad = w.PierwszyBlad;
+            przyczyna = QStringLiteral("no progress for %1 s; first cause: %2")
+                            .arg(stall)
+                            .arg(Przyczyna(pierwsza, quint8(adres), polaczenie.Opis(), polaczenie));
+        } else if (w.BezPostepu) {
+            przyczyna = QStringLiteral("no progress for %1 s: %2").arg(stall).arg(przyczyna);
+        }
+        // What came before the end is kept, as the window's Stop keeps it.
+        const int rekordow = int(w.Komorki.size()) - 1;
+        if (rekordow >= 0 && w.Komorki[0].TypPola() == krNaglowek) {
+            const TWynikPliku z = ZapiszRejestracje(plik, zbiorPliku);
+            if (z.Ok())
+                przyczyna += QStringLiteral("; the header and the %1 records fetched so far were written to %2")
+                                 .arg(rekordow)
+                                 .arg(plik);
+            else
+                przyczyna += QStringLiteral("; the %1 records fetched so far could not be written to %2: %3")
+                                 .arg(rekordow)
+                                 .arg(plik, z.Przyczyna.isEmpty() ? z.Komunikat : z.Przyczyna);
+        }
+        Komunikat(AArgumenty, przyczyna);
         return KodBlad;
     }
     if (w.Zbior != zbior)
         Komunikat(AArgumenty, QStringLiteral("no LCD panel at address %1: the supply's own history was downloaded instead").arg(adres));
-    if (!Zapisz(plik, w, blad)) {
-        Komunikat(AArgumenty, QStringLiteral("cannot write %1: %2").arg(plik, blad));
+    if (const TWynikPliku z = ZapiszRejestracje(plik, zbiorPliku); !z.Ok()) {
+        Komunikat(AArgumenty, QStringLiteral("cannot write %1: %2").arg(plik, z.Przyczyna.isEmpty() ? z.Komunikat : z.Przyczyna));
         return KodBlad;
     }
     const TRejNaglowek n = TRejNaglowek::Czytaj(w.Komorki[0]);

@@ -1,6 +1,7 @@
 // vantrel-cli info: what a registration file holds: its header, names and records.
 #include "PlikCli.h"
 #include "Polecenia.h"
+#include "Wyjscie.h"
 
 #include "Rodzina.h"
 #include "Wartosci.h"
@@ -58,7 +59,7 @@ int PolecenieInfo(const QStringList &AArgumenty)
     for (qsizetype i = 1; i < Z.Zbior.Komorki.size(); ++i)
         Puste += Z.Zbior.Komorki[i].Pusta();
     QTextStream o(stdout);
-    o << "file:        " << Poz[0] << '\n'
+    o << "file:        " << Bezpieczny(Poz[0]) << '\n'
       << "set:         " << N.TypRej << " (" << NazwaZbioru(N.TypRej) << ")\n"
       << "cells:       " << Z.KomorekPliku << " (1 header, " << (Z.Zbior.Komorki.size() - 1) << " records, "
       << (Z.KomorekPliku - Z.Zbior.Komorki.size()) << " name cells)\n"
@@ -75,12 +76,16 @@ int PolecenieInfo(const QStringList &AArgumenty)
       << "WersjaLCD:   " << N.WersjaLCD << '\n'
       << "TcpPort:     " << N.TcpPort << '\n'
       << "AdresRS:     " << N.AdresRS << '\n'
-      << "group:       " << Z.Zbior.Grupa << '\n'
-      << "supply:      " << Z.Zbior.Zasilacz << '\n'
-      << "TCP address: " << (Z.Zbior.AdresTcp.isEmpty() ? QStringLiteral("(none: serial line)") : Z.Zbior.AdresTcp) << '\n';
-    o << "\ninfo box:\n" << QString(OpisDanych(Plik.Rodzaj == TRodzajZbioru::Wykresy ? Plik.Pliki.FOpisWykr : Plik.Pliki.FOpisHist))
-                               .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+      << "group:       " << Bezpieczny(Z.Zbior.Grupa) << '\n'
+      << "supply:      " << Bezpieczny(Z.Zbior.Zasilacz) << '\n'
+      << "TCP address: " << (Z.Zbior.AdresTcp.isEmpty() ? QStringLiteral("(none: serial line)") : Bezpieczny(Z.Zbior.AdresTcp))
       << '\n';
+    // The box's own line breaks stay; what the names bring is escaped.
+    TOpisDanych Opis = Plik.Rodzaj == TRodzajZbioru::Wykresy ? Plik.Pliki.FOpisWykr : Plik.Pliki.FOpisHist;
+    Opis.Grupa = Bezpieczny(Opis.Grupa);
+    Opis.Zasilacz = Bezpieczny(Opis.Zasilacz);
+    Opis.AdresTcp = Bezpieczny(Opis.AdresTcp);
+    o << "\ninfo box:\n" << QString(OpisDanych(Opis)).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
     return KodOk;
 }
 

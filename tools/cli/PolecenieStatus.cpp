@@ -33,7 +33,6 @@ int PolecenieStatus(const QStringList &AArgumenty)
     if (!polaczenie.Odczytaj(p, blad) || !TPolaczenieCli::OdczytajAdres(p, adres, blad))
         return BladUzycia(AArgumenty, blad);
     const bool patrz = p.isSet(QStringLiteral("watch"));
-    // Once: the cycle's shortest period, so that the few reads of a first preview go at once.
     quint32 okres = 100;
     if (patrz) {
         bool ok = false;
@@ -44,7 +43,9 @@ int PolecenieStatus(const QStringList &AArgumenty)
     }
 
     TMbUrzadzenie *u = polaczenie.Podlacz(quint8(adres));
-    u->SetPodgladOkres(okres);
+    // The first preview at the cycle's shortest period, so that it is printed as soon as it is
+    // read; the watch period from then on.
+    u->SetPodgladOkres(100);
     TOdczytStatusu odczyt(u);
     odczyt.Gdzie = polaczenie.Opis();
     odczyt.OpisBledu = [&polaczenie](TMbLacze *ALacze, const QString &AMessage) {
@@ -55,7 +56,7 @@ int PolecenieStatus(const QStringList &AArgumenty)
     // block, and for a supply without a panel the fallback); each may use every retransmission.
     const TMbLacze *l = polaczenie.Lacze();
     const qint64 proba = qint64(l ? l->TimeOut() : 1000) * ((l ? l->Powtorz() : 3) + 1);
-    const int pierwszy = int(std::min<qint64>(4 * proba + 2 * okres + 2000, 600000));
+    const int pierwszy = int(std::min<qint64>(4 * proba + 2 * 100 + 2000, 600000));
     const int kolejny = int(std::min<qint64>(proba + 2 * okres + 2000, 7200000));
 
     QTextStream out(stdout);
@@ -64,13 +65,22 @@ int PolecenieStatus(const QStringList &AArgumenty)
         t.start();
         const int limit = n == 0 ? pierwszy : kolejny;
         bool jest = false;
-        // With the automatic serial rate a time-out is not the end while other rates remain.
+        // The first cause of the failing stretch; a port that cannot be opened outranks the
+        // silences of the other rates.
+        QString przyczyna;
+        bool transport = false;
         while (!(jest = odczyt.CzekajNaPodglad(int(std::max<qint64>(1, limit - t.elapsed())), &blad))) {
-            if (!polaczenie.AutoPredkosc() || t.elapsed() >= limit)
+            if (odczyt.BladZgloszony() && (przyczyna.isEmpty() || (odczyt.BladTransportu() && !transport))) {
+                przyczyna = blad;
+                transport = odczyt.BladTransportu();
+            }
+            // While watching, a failed exchange is ridden out until the limit (a pulled cable
+            // comes back); once, only the automatic rate search goes on.
+            if (t.elapsed() >= limit || (!polaczenie.AutoPredkosc() && !(patrz && n > 0)))
                 break;
         }
         if (!jest) {
-            Komunikat(AArgumenty, blad);
+            Komunikat(AArgumenty, przyczyna.isEmpty() ? blad : przyczyna);
             return KodBlad;
         }
         if (n > 0)
@@ -80,6 +90,8 @@ int PolecenieStatus(const QStringList &AArgumenty)
         out.flush();
         if (!patrz)
             return KodOk;
+        if (n == 0)
+            u->SetPodgladOkres(okres);
     }
 }
 

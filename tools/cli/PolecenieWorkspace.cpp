@@ -2,6 +2,7 @@
 // where the program would stop loading a damaged one.
 #include "OpisUstawien.h"
 #include "Polecenia.h"
+#include "Wyjscie.h"
 #include "StronaKodowa.h"
 
 #include <QTextStream>
@@ -37,7 +38,7 @@ int PolecenieWorkspace(const QStringList &AArgumenty)
     }
     QTextStream out(stdout);
     for (const QString &linia : Ustawienia::OpisUstawien(u))
-        out << linia << '\n';
+        out << Bezpieczny(linia) << '\n';
     return u.Uszkodzony ? KodBlad : KodOk;
 }
 
