@@ -56,7 +56,7 @@ int WybierzKolumny(int AW, const QVector<TPozycja> &AOkna)
     return najlepsza ? std::max(1, najlepsza->Uzyte) : 1;
 }
 
-TWyrownanie Wyrownaj(QSize AObszar, const QVector<TPozycja> &AOkna)
+TWyrownanie Wyrownaj(QSize AObszar, const QVector<TPozycja> &AOkna, QSize AMinimum)
 {
     TWyrownanie wynik;
     const int n = Rozwazane(AOkna);
@@ -67,10 +67,11 @@ TWyrownanie Wyrownaj(QSize AObszar, const QVector<TPozycja> &AOkna)
     if (m == 0)
         return wynik;
 
-    const int W = AObszar.width();
-    const int H = AObszar.height();
-    const int C = WybierzKolumny(W, AOkna);
+    const int C = WybierzKolumny(AObszar.width(), AOkna);
     const int R = (m + C - 1) / C;
+    // Cells never smaller than a window may be: past that the grid leaves the area, which scrolls.
+    const int W = AMinimum.width() > 0 ? std::max(AObszar.width(), C * AMinimum.width() + KMargines) : AObszar.width();
+    const int H = AMinimum.height() > 0 ? std::max(AObszar.height(), R * AMinimum.height() + KMargines) : AObszar.height();
     const int h = H / R;
     const int w = W / C;
     wynik.Kolumny = C;
@@ -101,25 +102,33 @@ TWyrownanie Wyrownaj(QSize AObszar, const QVector<TPozycja> &AOkna)
         zajeta[wybrana] = true;
         const int left = (wybrana % C) * w;
         const int top = (wybrana / C) * h;
-        const int szer = left + w > W - KMargines ? W - left - KMargines : w;
-        const int wys = top + h > H - KMargines ? H - top - KMargines : h;
+        int szer = left + w > W - KMargines ? W - left - KMargines : w;
+        int wys = top + h > H - KMargines ? H - top - KMargines : h;
+        if (AMinimum.width() > 0)
+            szer = std::max(szer, AMinimum.width());
+        if (AMinimum.height() > 0)
+            wys = std::max(wys, AMinimum.height());
         wynik.Okna[i] = QRect(left, top, szer, wys);
     }
     return wynik;
 }
 
-QVector<QRect> Kafelki(QSize AObszar, int AIlosc, TKierunek AKierunek)
+QVector<QRect> Kafelki(QSize AObszar, int AIlosc, TKierunek AKierunek, QSize AMinimum)
 {
     QVector<QRect> wynik;
     if (AIlosc <= 0)
         return wynik;
     // Work as if for Poziomo (lines = columns, strips stacked inside each) and transpose for Pionowo.
     const bool pionowo = AKierunek == TKierunek::Pionowo;
-    const int dlugosc = pionowo ? AObszar.height() : AObszar.width();   // across the lines
-    const int wzdluz = pionowo ? AObszar.width() : AObszar.height();    // along a line
     const int linie = AIlosc <= 3 ? 1 : int(std::sqrt(double(AIlosc)));
     const int naLinie = AIlosc / linie;
     const int zDodatkiem = AIlosc % linie;   // the last lines hold one more
+    // Tiles never smaller than a window may be: past that they leave the area, which scrolls.
+    const int najwiecej = naLinie + (zDodatkiem ? 1 : 0);
+    const int dlugosc = std::max(pionowo ? AObszar.height() : AObszar.width(),
+                                 linie * (pionowo ? AMinimum.height() : AMinimum.width()));   // across the lines
+    const int wzdluz = std::max(pionowo ? AObszar.width() : AObszar.height(),
+                                najwiecej * (pionowo ? AMinimum.width() : AMinimum.height())); // along a line
     const int szerLinii = dlugosc / linie;
     for (int l = 0; l < linie; ++l) {
         const int ile = naLinie + (l >= linie - zDodatkiem ? 1 : 0);

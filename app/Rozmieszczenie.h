@@ -37,7 +37,9 @@ TProbaKolumn ProbaKolumn(int AW, const QVector<TPozycja> &AOkna, int AKolumny);
 int WybierzKolumny(int AW, const QVector<TPozycja> &AOkna);
 
 // "Wyrównaj". Every window taken into account is also set to the normal state by the caller.
-TWyrownanie Wyrownaj(QSize AObszar, const QVector<TPozycja> &AOkna);
+// No cell is smaller than AMinimum (the windows' own minimum): the grid then reaches past the
+// area, and the area scrolls.
+TWyrownanie Wyrownaj(QSize AObszar, const QVector<TPozycja> &AOkna, QSize AMinimum = QSize(0, 0));
 
 enum class TKierunek { Poziomo, Pionowo };
 
@@ -45,7 +47,8 @@ enum class TKierunek { Poziomo, Pionowo };
 // Past three windows the strips are split into a grid (floor(sqrt(n)) columns for Poziomo, rows
 // for Pionowo), the later ones taking the extra windows. The last strip of each line takes the
 // pixels left by the division, so the tiles cover the area exactly.
-QVector<QRect> Kafelki(QSize AObszar, int AIlosc, TKierunek AKierunek);
+// No tile is smaller than AMinimum, as for Wyrownaj.
+QVector<QRect> Kafelki(QSize AObszar, int AIlosc, TKierunek AKierunek, QSize AMinimum = QSize(0, 0));
 
 // Clicking the splitter: a panel of at least 20 pixels collapses (its width remembered), a
 // narrower one comes back at the remembered width, or 100 when that is below 50.

@@ -1,6 +1,7 @@
 #include "Aplikacja.h"
 #include "FormAbout.h"
 #include "FormProgramMM.h"
+#include "Podpowiedzi.h"
 #include "PortySzeregowe.h"
 #include "Preferencje.h"
 #include "Wersja.h"
@@ -71,6 +72,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vantrel.Vantrel"));
     QApplication::setWindowIcon(TObrazekAbout::Ikona());
     QApplication::setStyle(new TStylProgramu);
+    TPodpowiedzi::Zainstaluj(&app);
 
     QCommandLineParser parser;
     Opcje(parser);

@@ -61,11 +61,11 @@ void TModbusInfo::Zestawilem()
     if (FIdxImg != 0)
         return;
     if (!FTekstyUstawione) {
-        // The design caption and description stay; only the advice goes.
         FTytul = Tytul();
-        FOpis = Opis();
         FTekstyUstawione = true;
     }
+    // The trouble's description and advice are over: only the recovery line is left.
+    FOpis.clear();
     FPorada.clear();
     FLinia = liPrzywrocone;
     FIkonaOstrzezenia = false;

@@ -23,7 +23,7 @@ QString TekstWyjatku(const std::exception_ptr &AWyjatek)
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("Nieznany wyjątek");
+        return QString::fromUtf8(KNieznanyWyjatek);
     }
 }
 

@@ -32,6 +32,10 @@ enum TTypLacza : quint8 { tlMbRtuCom, tlMbRtuTcp };
 // Serial port numbers: 0 = COM1 .. 254 = COM255, 255 = automatic port search.
 using TZbiorCom = std::bitset<256>;
 
+// What a link reports for a failure that is no exception of a known kind. The window that
+// shows it puts it through its translation table (the link thread has no language).
+inline constexpr const char *KNieznanyWyjatek = "Nieznany wyjątek";
+
 class EModbus : public std::runtime_error
 {
 public:

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 TTabelaRej::TTabelaRej(const QString &ANazwa, QObject *AParent)
     : QAbstractTableModel(AParent), FNazwa(ANazwa)
@@ -93,7 +94,7 @@ QString TTabelaRej::TekstPola(int AWiersz, int APole) const
     case TTypPola::Logiczne:
         return V.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default:
-        return QLocale().toString(V.toLongLong());
+        return LiczbyTabel().toString(V.toLongLong());
     }
 }
 
@@ -138,9 +139,29 @@ Qt::ItemFlags TTabelaRej::flags(const QModelIndex &AIdx) const
     return AIdx.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+QLocale LiczbyTabel()
+{
+    // The decimal separator of the user's locale, never a group separator ("2000,0").
+    QLocale L;
+    L.setNumberOptions(L.numberOptions() | QLocale::OmitGroupSeparator);
+    return L;
+}
+
+QString FormatDatyTabel()
+{
+    // The locale's short order and separators with the year in four digits ("06.12.2026"),
+    // whatever the locale's own short form writes.
+    QString F = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!F.contains(QLatin1String("yyyy"))) {
+        static const QRegularExpression Rok(QStringLiteral("y+"));
+        F.replace(Rok, QStringLiteral("yyyy"));
+    }
+    return F;
+}
+
 QString TekstLiczby(double AWartosc, const QString &AFormat)
 {
-    const QLocale L;
+    const QLocale L = LiczbyTabel();
     if (AFormat.isEmpty())
         return L.toString(AWartosc, 'g', QLocale::FloatingPointShortest);
     const qsizetype Kropka = AFormat.indexOf(QLatin1Char('.'));
@@ -154,6 +175,6 @@ QString TekstCzasu(const QDateTime &ACzas)
     QString FormatCzasu = L.timeFormat(QLocale::ShortFormat);
     if (!FormatCzasu.contains(QLatin1Char('s')))
         FormatCzasu.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
-    return L.toString(ACzas.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+    return L.toString(ACzas.date(), FormatDatyTabel()) + QLatin1Char(' ')
            + L.toString(ACzas.time(), FormatCzasu);
 }

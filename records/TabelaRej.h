@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 // An in-memory table with typed, nullable fields, per-field visibility, caption, display
 // format and display-text callback. Rows are only appended (and the table emptied).
 #include <QAbstractTableModel>
@@ -71,5 +72,8 @@ private:
 
 // Fixed-decimal or shortest form of a number in the active locale.
 QString TekstLiczby(double AWartosc, const QString &AFormat);
+// The locale numbers of tables and CSV take (no group separator), and their date format.
+QLocale LiczbyTabel();
+QString FormatDatyTabel();
 // The platform's date and time with seconds, in the active locale.
 QString TekstCzasu(const QDateTime &ACzas);

@@ -197,7 +197,7 @@ void TTabeleHistorii::UtworzPolaPS()
     }
     FHistoriaPS->UstawTekst(ppCzasOd, [](const QVariant &v, int) { return TekstCzasuOd(quint16(v.toUInt())); });
     FHistoriaPS->UstawTekst(ppKod, [this](const QVariant &v, int w) { return TekstZdarzenia(quint8(v.toUInt()), w); });
-    auto Ulamek = [](double v, int n) { return QLocale().toString(v, 'f', n); };
+    auto Ulamek = [](double v, int n) { return LiczbyTabel().toString(v, 'f', n); };
     auto Prad = [Ulamek](double v) {
         if (v < 0)
             return QStringLiteral("---");
@@ -264,6 +264,7 @@ void TTabeleHistorii::OdbudujFiltry()
     FFiltry.clear();
     FFiltry << tr("*wszystkie*");
     const bool G = FTypHistLCD == Rodzina::GARNET;
+    FFiltryGarnet = G;
     const quint8 Rodz = G ? Rodzina::GARNET : Rodzina::EMBER;
     auto Tekst = [&](int c) {
         QString S = OpisZdarzenia(Rodz, quint8(c));
@@ -322,7 +323,9 @@ void TTabeleHistorii::UstawTabeleLCD()
         T->UstawWidoczne(plUaux1Sr, false);
         T->UstawWidoczne(plIauxSr, false);
     }
-    if (FFiltry.isEmpty() || (G && FFiltry.size() > 20) || (!G && FFiltry.size() < 20))
+    // The list belongs to the family of the shown data: a length rule would keep GARNET's 25
+    // items for an EMBER set (item 7 reading F07 while filtering code 8).
+    if (FFiltry.isEmpty() || FFiltryGarnet != G)
         OdbudujFiltry();
 
     const QString Naglowki[plIlosc] = {

@@ -122,6 +122,7 @@ private:
     TFiltrHistorii *FFiltr;
     QStringList FFiltry;
     int FFiltrIndeks = -1;
+    bool FFiltryGarnet = false; // the family FFiltry was built for
     bool FWidokLCD = true;
     bool FZakladkaHistoria = true;
 };

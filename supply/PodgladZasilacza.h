@@ -100,6 +100,13 @@ public:
     void ZmianaJezyka();
 
     const TPodglad &Podglad() const { return FPodglad; }
+    // What a download read of the panel (its version) and of the rating goes into the record,
+    // so the next preview reply does not carry stale values back to the download.
+    void ZPobierania(quint16 AWersjaLCD, quint16 APrad)
+    {
+        FPodglad.WersjaLCD = AWersjaLCD;
+        FPodglad.Prad = APrad;
+    }
     const TBlokLCD &BlokLCD() const { return FBlokLCD; }
     const TWidokPodgladu &Widok() const { return FWidok; }
     bool PodgladWlaczony() const { return FPodgladWl; }

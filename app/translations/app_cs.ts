@@ -79,4 +79,11 @@
         <translation>verze</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Neznámá výjimka</translation>
+    </message>
+</context>
 </TS>

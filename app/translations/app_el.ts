@@ -79,4 +79,11 @@
         <translation>έκδοση</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Άγνωστη εξαίρεση</translation>
+    </message>
+</context>
 </TS>

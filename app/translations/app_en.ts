@@ -79,4 +79,11 @@
         <translation>Version</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Unknown exception</translation>
+    </message>
+</context>
 </TS>

@@ -79,4 +79,11 @@
         <translation>versión</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Excepción desconocida</translation>
+    </message>
+</context>
 </TS>

@@ -79,4 +79,11 @@
         <translation>version</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Exception inconnue</translation>
+    </message>
+</context>
 </TS>

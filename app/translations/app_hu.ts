@@ -79,4 +79,11 @@
         <translation>verzió</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Ismeretlen kivétel</translation>
+    </message>
+</context>
 </TS>

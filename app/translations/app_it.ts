@@ -79,4 +79,11 @@
         <translation>versione</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Eccezione sconosciuta</translation>
+    </message>
+</context>
 </TS>

@@ -79,4 +79,11 @@
         <translation>versjon</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Ukjent unntak</translation>
+    </message>
+</context>
 </TS>

@@ -79,4 +79,11 @@
         <translation>versie</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Onbekende uitzondering</translation>
+    </message>
+</context>
 </TS>

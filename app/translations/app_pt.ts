@@ -79,4 +79,11 @@
         <translation>versão</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Exceção desconhecida</translation>
+    </message>
+</context>
 </TS>

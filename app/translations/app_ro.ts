@@ -79,4 +79,11 @@
         <translation>versiunea</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Excepție necunoscută</translation>
+    </message>
+</context>
 </TS>

@@ -79,4 +79,11 @@
         <translation>версия</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Неизвестное исключение</translation>
+    </message>
+</context>
 </TS>

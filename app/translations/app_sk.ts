@@ -79,4 +79,11 @@
         <translation>verzia</translation>
     </message>
 </context>
+<context>
+    <name>TAplikacja</name>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Neznáma výnimka</translation>
+    </message>
+</context>
 </TS>

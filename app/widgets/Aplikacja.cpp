@@ -29,5 +29,5 @@ QString TAplikacja::TekstWyjatku(std::exception_ptr AWyjatek)
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
-    return QStringLiteral("Unknown error");
+    return tr("Nieznany wyjątek");
 }

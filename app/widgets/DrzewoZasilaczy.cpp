@@ -25,6 +25,8 @@ const char *const KFormatPrzeciagania = "application/x-vantrel-wezel";
 constexpr int KIkona = 16;           // icon size
 constexpr int KOdstepTekstu = 3;     // between icon and text
 const QColor KKolorAwarii(255, 128, 128);
+// Written on the light red whatever the desktop's theme: white on it would read 2.4:1.
+const QColor KTekstAwarii(0, 0, 0);
 const QColor KKolorWylaczonego(192, 192, 192);
 
 int Parzyste(int AWartosc)
@@ -175,7 +177,17 @@ TDrzewoZasilaczy::TDrzewoZasilaczy(QWidget *AParent) : QTreeWidget(AParent)
     viewport()->setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
-    setAutoExpandDelay(700);
+    // Our own: the view's auto-expand toggles a group, closing an open one under the pointer.
+    setAutoExpandDelay(-1);
+    FOtwieranie = new QTimer(this);
+    FOtwieranie->setObjectName(QStringLiteral("TimerOtwierania"));
+    FOtwieranie->setSingleShot(true);
+    FOtwieranie->setInterval(KOtwieranieMs);
+    connect(FOtwieranie, &QTimer::timeout, this, [this] {
+        if (FDoOtwarcia.isValid() && !isExpanded(FDoOtwarcia))
+            expand(FDoOtwarcia);
+        FDoOtwarcia = QPersistentModelIndex();
+    });
     setMouseTracking(true);
     setIconSize(QSize(KIkona, KIkona));
     setItemDelegate(new TDelegatDrzewa(this));
@@ -584,13 +596,34 @@ void TDrzewoZasilaczy::dragMoveEvent(QDragMoveEvent *AEvent)
     }
     // The view's own step scrolls near the edges and opens a group held over.
     QTreeWidget::dragMoveEvent(AEvent);
+    OtworzPodKursorem(AEvent->position().toPoint());
     DrzewoDragOver(AEvent->position().toPoint());
     AEvent->setDropAction(Qt::MoveAction);
     AEvent->setAccepted(FAccept);
 }
 
+void TDrzewoZasilaczy::OtworzPodKursorem(const QPoint &APunkt)
+{
+    const QModelIndex i = indexAt(APunkt);
+    if (!i.isValid() || isExpanded(i) || !model()->hasChildren(i)) {
+        ZatrzymajOtwieranie();
+        return;
+    }
+    if (i == FDoOtwarcia && FOtwieranie->isActive())
+        return;
+    FDoOtwarcia = i;
+    FOtwieranie->start();
+}
+
+void TDrzewoZasilaczy::ZatrzymajOtwieranie()
+{
+    FOtwieranie->stop();
+    FDoOtwarcia = QPersistentModelIndex();
+}
+
 void TDrzewoZasilaczy::dragLeaveEvent(QDragLeaveEvent *AEvent)
 {
+    ZatrzymajOtwieranie();
     QTreeWidget::dragLeaveEvent(AEvent);
     UsunZnacznik();
     FDragOverLisc = nullptr;
@@ -599,6 +632,7 @@ void TDrzewoZasilaczy::dragLeaveEvent(QDragLeaveEvent *AEvent)
 
 void TDrzewoZasilaczy::dropEvent(QDropEvent *AEvent)
 {
+    ZatrzymajOtwieranie();
     if (AEvent->source() != this) {
         AEvent->ignore();
         return;
@@ -749,9 +783,10 @@ void TDrzewoZasilaczy::drawRow(QPainter *APainter, const QStyleOptionViewItem &A
         for (int c = 0; c < w->childCount() && !awaria; ++c)
             if (const TZasilaczOkno *o = Okno(w->child(c)))
                 awaria = o->Status() & stAwaria;
-    if (awaria)
+    if (awaria) {
         pedzel = KKolorAwarii;
-    else if (okno && (okno->Status() & stPodgladWyl))
+        pioro = KTekstAwarii;
+    } else if (okno && (okno->Status() & stPodgladWyl))
         pioro = KKolorWylaczonego;
 
     QFont f = font();
@@ -778,7 +813,8 @@ void TDrzewoZasilaczy::drawRow(QPainter *APainter, const QStyleOptionViewItem &A
     const bool rodzenstwo = w->parent() ? w->parent()->indexOfChild(const_cast<QTreeWidgetItem *>(w))
                                                   < w->parent()->childCount() - 1
                                         : indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(w)) < topLevelItemCount() - 1;
-    APainter->setPen(Qt::black);
+    // On the tree's own ground: its text colour (black on a light desktop, light on a dark one).
+    APainter->setPen(palette().color(QPalette::Text));
     const auto pion = [&](int AX, int AOd, int ADo) {
         for (int y = Parzyste(AOd + 1); y <= ADo; y += 2)
             APainter->drawPoint(AX, y);

@@ -7,6 +7,7 @@
 
 #include <QPersistentModelIndex>
 #include <QPixmap>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -93,6 +94,11 @@ public:
     // Drag steps, for the events and for tests: S is the selected node, APunkt the pointer.
     void DrzewoDragOver(const QPoint &APunkt);
     bool DrzewoDragDrop(const QPoint &APunkt);
+    // A collapsed group held under the pointer for KOtwieranieMs opens; an open one never
+    // closes (the view's own auto-expand toggles, so a hovered open group collapsed).
+    static constexpr int KOtwieranieMs = 700;
+    void OtworzPodKursorem(const QPoint &APunkt);
+    void ZatrzymajOtwieranie();
     void UsunZnacznik();
     Drzewo::TZnacznik Znacznik() const { return FZnacznik; }
     QTreeWidgetItem *ZnacznikNa() const { return FZnacznikNa; }
@@ -128,4 +134,6 @@ private:
     Drzewo::TZnacznik FZnacznik = Drzewo::znBrak;
     QTreeWidgetItem *FZnacznikNa = nullptr;
     QPersistentModelIndex FEdytowany;
+    QTimer *FOtwieranie = nullptr;
+    QPersistentModelIndex FDoOtwarcia;
 };

@@ -42,6 +42,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -49,6 +51,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -363,6 +366,62 @@ void TFormProgramMM::showEvent(QShowEvent *AEvent)
         QTimer::singleShot(0, this, &TFormProgramMM::WczytajOstatnieUstawienia);
 }
 
+void TFormProgramMM::UstawZewnetrzne()
+{
+    if (!FZewnetrzne)
+        return;
+    const QRect g = geometry(), f = frameGeometry();
+    const QMargins ramka(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    FRamkaZewnetrznych = ramka;
+    const QRect wnetrze = FZewnetrzne->marginsRemoved(ramka);
+    setGeometry(QRect(wnetrze.topLeft(), wnetrze.size().expandedTo(QSize(1, 1))));
+    // Once a real frame was taken into account the window is the user's again.
+    if (!ramka.isNull())
+        FZewnetrzne.reset();
+}
+
+bool TFormProgramMM::event(QEvent *AEvent)
+{
+    const bool wynik = QMainWindow::event(AEvent);
+    switch (AEvent->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WinIdChange:
+        if (FZewnetrzne && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QRect g = geometry(), f = frameGeometry();
+            const QMargins ramka(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+            if (ramka != FRamkaZewnetrznych)
+                UstawZewnetrzne();
+        }
+        break;
+    default:
+        break;
+    }
+    return wynik;
+}
+
+void TFormProgramMM::UsunOknaZasilaczy()
+{
+    for (QMdiSubWindow *pod : ObszarOkien->subWindowList())
+        if (pod->isMaximized())
+            pod->showNormal();
+    for (TZasilaczOkno *z : QList<TZasilaczOkno *>(ListaZasilaczy)) {
+        if (!z || !z->Okno())
+            continue;
+        QMdiSubWindow *pod = PodOkno(z);
+        z->Okno()->close();
+        WywalMnie(z);
+        // Released later with its device, but out of the workspace now.
+        if (pod) {
+            pod->hide();
+            ObszarOkien->removeSubWindow(pod);
+        }
+    }
+    ListaZasilaczy.clear();
+    Drzewo->Wyczysc();
+}
+
 void TFormProgramMM::UruchomDemo()
 {
     // The simulator's converters on free loopback ports and its serial line on a pseudo-terminal
@@ -459,20 +518,23 @@ void TFormProgramMM::ZbudujObszar(const Ustawienia::TObszar &AObszar)
     if (AObszar.OknoGlowne) {
         const Ustawienia::TNaglowekUstawien &n = *AObszar.OknoGlowne;
         if (n.Width > 0 && n.Height > 0) {
-            // The file gives the outer rectangle; a screen smaller than the one it was saved on
-            // still shows the whole window.
-            const int ramkaX = frameGeometry().width() - width();
-            const int ramkaY = frameGeometry().height() - height();
-            QRect dostepne = screen() ? screen()->availableGeometry() : QRect();
-            int w = n.Width, h = n.Height;
+            // The file gives the outer rectangle. It stays whole on the screen it lies on (the
+            // window's own when none): a smaller screen, or 150-200 % scaling, shrinks and moves it.
+            QRect cel(n.Left, n.Top, n.Width, n.Height);
+            QScreen *ekran = QGuiApplication::screenAt(cel.center());
+            if (!ekran)
+                ekran = QGuiApplication::screenAt(cel.topLeft());
+            if (!ekran)
+                ekran = screen();
+            const QRect dostepne = ekran ? ekran->availableGeometry() : QRect();
             if (dostepne.isValid()) {
-                w = std::min(w, dostepne.width());
-                h = std::min(h, dostepne.height());
+                cel.setSize(cel.size().boundedTo(dostepne.size()));
+                cel.moveLeft(std::clamp(cel.left(), dostepne.left(), dostepne.right() + 1 - cel.width()));
+                cel.moveTop(std::clamp(cel.top(), dostepne.top(), dostepne.bottom() + 1 - cel.height()));
             }
-            resize(std::max(1, w - ramkaX), std::max(1, h - ramkaY));
-            const QRect cel(n.Left, n.Top, w, h);
-            if (QGuiApplication::screenAt(cel.center()) || QGuiApplication::screenAt(cel.topLeft()))
-                move(n.Left, n.Top);
+            FZewnetrzne = cel;
+            FRamkaZewnetrznych = QMargins();
+            UstawZewnetrzne();
         }
         const int szer = n.SzerokoscDrzewa;
         Splitter->setSizes({szer, std::max(1, Splitter->width() - szer - Splitter->handleWidth())});
@@ -678,7 +740,10 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
     okno->Zasilacze = [this] { return OpisyZasilaczy(); };
     QMdiSubWindow *pod = ObszarOkien->addSubWindow(okno);
     pod->setAttribute(Qt::WA_DeleteOnClose);
-    pod->resize(pod->sizeHint().expandedTo(pod->minimumSizeHint()));
+    // The frame carries the window's minimum: whatever sets its geometry (tiling, alignment, a
+    // settings file) can then not cut the schematic off.
+    pod->setMinimumSize(pod->minimumSizeHint().expandedTo(okno->minimumSize()));
+    pod->resize(pod->sizeHint().expandedTo(pod->minimumSize()));
     new TPamiecPolozenia(pod);
     // The first empty slot, else a new one.
     const qsizetype wolny = ListaZasilaczy.indexOf(nullptr);
@@ -810,14 +875,7 @@ void TFormProgramMM::MiZasilaczWczytajClick()
         return;
     ZapamietajPlikUstawien(plik);
     // The whole workspace goes, whatever the load brings; the links stay for reuse.
-    for (TZasilaczOkno *z : QList<TZasilaczOkno *>(ListaZasilaczy))
-        if (z && z->Okno()) {
-            QWidget *w = z->Okno();
-            w->close();
-            WywalMnie(z);
-        }
-    ListaZasilaczy.clear();
-    Drzewo->Wyczysc();
+    UsunOknaZasilaczy();
     try {
         WczytajUstawienia(plik);
     } catch (const std::exception &e) {
@@ -838,6 +896,48 @@ void TFormProgramMM::MiZasilaczZapiszClick()
 
 namespace {
 
+// The area's origin in view: the arrangements place windows in workspace coordinates.
+void PrzewinNaPoczatek(QMdiArea *AObszar)
+{
+    AObszar->horizontalScrollBar()->setValue(AObszar->horizontalScrollBar()->minimum());
+    AObszar->verticalScrollBar()->setValue(AObszar->verticalScrollBar()->minimum());
+}
+
+// An arrangement for the area as it will be: the whole area when everything fits, less a
+// scroll bar's width or height along the side where the windows reach past it.
+QVector<QRect> UkladObszaru(QMdiArea *AObszar, const std::function<QVector<QRect>(QSize)> &AUklad)
+{
+    const QSize pelny = AObszar->contentsRect().size();
+    const int pasek = AObszar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, AObszar);
+    QSize obszar = pelny;
+    QVector<QRect> wynik = AUklad(obszar);
+    for (int proba = 0; proba < 2; ++proba) {
+        QRect razem;
+        for (const QRect &r : std::as_const(wynik))
+            razem |= r;
+        QSize nowy = pelny;
+        if (razem.bottom() >= obszar.height())
+            nowy.rwidth() -= pasek;
+        if (razem.right() >= obszar.width())
+            nowy.rheight() -= pasek;
+        if (nowy == obszar)
+            break;
+        obszar = nowy;
+        wynik = AUklad(obszar);
+    }
+    return wynik;
+}
+
+// The largest minimum among the windows: every cell of an arrangement has room for any of them.
+QSize MinimumOkien(const QVector<QMdiSubWindow *> &AOkna)
+{
+    QSize m(0, 0);
+    for (const QMdiSubWindow *pod : AOkna)
+        if (pod)
+            m = m.expandedTo(pod->minimumSize());
+    return m;
+}
+
 void Kafelkuj(QMdiArea *AObszar, const QList<TZasilaczOkno *> &AOkna, Rozmieszczenie::TKierunek AKierunek)
 {
     // Minimised windows stay where they are; a maximised one takes its tile like the others.
@@ -850,7 +950,11 @@ void Kafelkuj(QMdiArea *AObszar, const QList<TZasilaczOkno *> &AOkna, Rozmieszcz
             pod->showNormal();
         okna << pod;
     }
-    const QVector<QRect> kafelki = Rozmieszczenie::Kafelki(AObszar->viewport()->size(), int(okna.size()), AKierunek);
+    const QSize minimum = MinimumOkien(QVector<QMdiSubWindow *>(okna.begin(), okna.end()));
+    const QVector<QRect> kafelki = UkladObszaru(AObszar, [&](QSize AObszarOkien) {
+        return Rozmieszczenie::Kafelki(AObszarOkien, int(okna.size()), AKierunek, minimum);
+    });
+    PrzewinNaPoczatek(AObszar);
     for (int i = 0; i < okna.size() && i < kafelki.size(); ++i)
         okna[i]->setGeometry(kafelki[i]);
 }
@@ -904,10 +1008,20 @@ void TFormProgramMM::MiOknaWyrownajClick()
     for (QMdiSubWindow *pod : std::as_const(okna))
         if (pod && pod->isMinimized())
             pod->showNormal();
+    PrzewinNaPoczatek(ObszarOkien);
     QVector<Rozmieszczenie::TPozycja> pozycje;
     for (QMdiSubWindow *pod : std::as_const(okna))
         pozycje.append(pod ? Rozmieszczenie::TPozycja(pod->pos()) : std::nullopt);
-    const Rozmieszczenie::TWyrownanie w = Rozmieszczenie::Wyrownaj(ObszarOkien->viewport()->size(), pozycje);
+    const QSize minimum = MinimumOkien(okna);
+    Rozmieszczenie::TWyrownanie w;
+    UkladObszaru(ObszarOkien, [&](QSize AObszarOkien) {
+        w = Rozmieszczenie::Wyrownaj(AObszarOkien, pozycje, minimum);
+        QVector<QRect> r;
+        for (const auto &o : std::as_const(w.Okna))
+            if (o)
+                r.append(*o);
+        return r;
+    });
     if (w.Kolumny == 0)
         return;
     for (int i = 0; i < okna.size(); ++i)

@@ -168,8 +168,18 @@ protected:
     void showEvent(QShowEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
     void changeEvent(QEvent *AEvent) override;
+    bool event(QEvent *AEvent) override;
 
 private:
+    // The outer rectangle a settings file asked for, put on the screen: applied at once and again
+    // when the window's frame becomes known (before the window is shown it is still 0), so that
+    // a save writes back what was loaded.
+    void UstawZewnetrzne();
+    // Every supply window out of the workspace now, the maximised one first back to normal, so
+    // that the windows placed next meet a normal workspace.
+    void UsunOknaZasilaczy();
+    std::optional<QRect> FZewnetrzne;
+    QMargins FRamkaZewnetrznych;
     void UtworzMenu();
     void Przetlumacz();
     void FormStorRestorePlacement();

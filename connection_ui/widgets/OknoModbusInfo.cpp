@@ -134,10 +134,14 @@ void TOknoModbusInfo::Odswiez()
     LbOpis->setText(Opis());
     LbPorada->setText(Porada());
     LbInfo->setText(Info());
-    const QStyle::StandardPixmap znak =
-        IkonaOstrzezenia() ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation;
-    ImgZnak->setPixmap(style()->standardIcon(znak, nullptr, this).pixmap(KIkona, KIkona));
-    ImgZnak->setProperty("ostrzezenie", IkonaOstrzezenia());
+    // The icon is loaded only when it changes (every re-caption of the program comes here).
+    const QVariant ostrzezenie = ImgZnak->property("ostrzezenie");
+    if (!ostrzezenie.isValid() || ostrzezenie.toBool() != IkonaOstrzezenia()) {
+        const QStyle::StandardPixmap znak =
+            IkonaOstrzezenia() ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation;
+        ImgZnak->setPixmap(style()->standardIcon(znak, nullptr, this).pixmap(KIkona, KIkona));
+        ImgZnak->setProperty("ostrzezenie", IkonaOstrzezenia());
+    }
     PrBarPostep->setValue(Pasek());
     BtnPrzerwij->setEnabled(AnulujWlaczone());
 

@@ -3,6 +3,7 @@
 #include "Ikony.h"
 #include "Pobieranie.h"
 #include "TabeleHistorii.h"
+#include "StalaSzerokosc.h"
 #include "UkladPlynny.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,10 +99,22 @@ TPanelHistorii::TPanelHistorii(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     Uklad->addWidget(FGridLCD, 1);
     Uklad->addWidget(FGridPS, 1);
 
-    connect(FTabele->MtHistoriaLCD(), &TTabelaRej::UkladZmieniony, this,
-            [this] { UstawKolumny(FGridLCD, FTabele->MtHistoriaLCD()); });
-    connect(FTabele->MtHistoriaPS(), &TTabelaRej::UkladZmieniony, this,
-            [this] { UstawKolumny(FGridPS, FTabele->MtHistoriaPS()); });
+    // A re-caption changes many headers one after another: the columns are hidden at once, their
+    // widths fitted once afterwards, and only in a grid that is seen (the others when shown).
+    FZegarKolumn = new QTimer(this);
+    FZegarKolumn->setSingleShot(true);
+    FZegarKolumn->setInterval(0);
+    connect(FZegarKolumn, &QTimer::timeout, this, &TPanelHistorii::DopasujZaplanowane);
+    connect(FTabele->MtHistoriaLCD(), &TTabelaRej::UkladZmieniony, this, [this] {
+        UkryjKolumny(FGridLCD, FTabele->MtHistoriaLCD());
+        FSzerokosciLCD = true;
+        FZegarKolumn->start();
+    });
+    connect(FTabele->MtHistoriaPS(), &TTabelaRej::UkladZmieniony, this, [this] {
+        UkryjKolumny(FGridPS, FTabele->MtHistoriaPS());
+        FSzerokosciPS = true;
+        FZegarKolumn->start();
+    });
     connect(FTabele, &TTabeleHistorii::FiltryZmienione, this, &TPanelHistorii::OdbudujFiltr);
     connect(FTabele, &TTabeleHistorii::WidokZmieniony, this, &TPanelHistorii::UstawWidok);
     connect(FFiltr, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -143,10 +157,43 @@ TPanelHistorii::TPanelHistorii(TTabeleHistorii *ATabele, TPobieracz *APobieracz,
     Przyciski();
 }
 
-void TPanelHistorii::UstawKolumny(QTableView *AGrid, TTabelaRej *ATabela)
+void TPanelHistorii::UkryjKolumny(QTableView *AGrid, TTabelaRej *ATabela)
 {
     for (int i = 0; i < ATabela->IloscPol(); ++i)
-        AGrid->setColumnHidden(i, !ATabela->Pole(i).Widoczne);
+        if (AGrid->isColumnHidden(i) != !ATabela->Pole(i).Widoczne)
+            AGrid->setColumnHidden(i, !ATabela->Pole(i).Widoczne);
+}
+
+void TPanelHistorii::DopasujZaplanowane()
+{
+    // The new texts of the rows in view decide; the full set was measured when it arrived.
+    auto Dopasuj = [this](bool &APlan, QTableView *AGrid, TTabelaRej *ATabela) {
+        if (!APlan || !AGrid->isVisible())
+            return;
+        APlan = false;
+        QHeaderView *H = AGrid->horizontalHeader();
+        const int Precyzja = H->resizeContentsPrecision();
+        H->setResizeContentsPrecision(0);
+        UstawKolumny(AGrid, ATabela);
+        H->setResizeContentsPrecision(Precyzja);
+    };
+    Dopasuj(FSzerokosciLCD, FGridLCD, FTabele->MtHistoriaLCD());
+    Dopasuj(FSzerokosciPS, FGridPS, FTabele->MtHistoriaPS());
+}
+
+void TPanelHistorii::showEvent(QShowEvent *AEvent)
+{
+    QWidget::showEvent(AEvent);
+    DopasujZaplanowane();
+}
+
+void TPanelHistorii::UstawKolumny(QTableView *AGrid, TTabelaRej *ATabela)
+{
+    UkryjKolumny(AGrid, ATabela);
+    if (AGrid == FGridLCD)
+        FSzerokosciLCD = false;
+    else
+        FSzerokosciPS = false;
     AGrid->resizeColumnsToContents();
     const QFontMetrics M = AGrid->horizontalHeader()->fontMetrics();
     for (int i = 0; i < ATabela->IloscPol(); ++i) {
@@ -176,7 +223,10 @@ void TPanelHistorii::OdbudujFiltr()
 
 void TPanelHistorii::UstawWidok(bool ALCD)
 {
-    FHistoria->setIcon(IkonaStandardowa(this, ALCD ? QStyle::SP_FileDialogDetailedView : QStyle::SP_DriveHDIcon));
+    if (FObrazHistoria != int(ALCD)) {
+        FObrazHistoria = int(ALCD);
+        FHistoria->setIcon(IkonaStandardowa(this, ALCD ? QStyle::SP_FileDialogDetailedView : QStyle::SP_DriveHDIcon));
+    }
     FGridLCD->setVisible(ALCD);
     FGridPS->setVisible(!ALCD);
     FPanelFiltr->setVisible(ALCD);
@@ -185,14 +235,22 @@ void TPanelHistorii::UstawWidok(bool ALCD)
     FPobierz->setVisible(ALCD);
     FPobierzPS->setVisible(!ALCD);
     Przetlumacz();
+    DopasujZaplanowane();
 }
 
 void TPanelHistorii::Przyciski()
 {
     const TPrzyciskiPobierania &P = FPobieracz->Przyciski();
     FPobierz->setEnabled(P.PobierzHistorie);
-    FPobierz->setIcon(IkonaStandardowa(this, P.ObrazHistorie ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    // A picture is loaded only when it changes: a re-caption leaves it (loading one costs more
+    // than the whole re-caption of the panel).
+    if (FObrazPobierz != P.ObrazHistorie) {
+        FObrazPobierz = P.ObrazHistorie;
+        FPobierz->setIcon(IkonaStandardowa(this, P.ObrazHistorie ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    }
     FPobierz->setText(P.ObrazHistorie ? tr("Zatrzymaj") : tr("Pobierz historię"));
+    if (FPobierz->minimumWidth() != FPobierz->maximumWidth())
+        StalaSzerokosc(FPobierz, {tr("Zatrzymaj"), tr("Pobierz historię")});
     FInfo->setEnabled(P.Zapisz);
 }
 
@@ -202,7 +260,11 @@ void TPanelHistorii::Przetlumacz()
     FHistoria->setToolTip(tr("Przełącz między historią pulpitu LCD a historią zasilacza"));
     FPobierzPS->setText(tr("Pobierz historię"));
     FFiltrOpis->setText(tr("Filtr:"));
-    FInfo->setToolTip(tr("Informacje o danych"));
+    // The hint is the description of the shown data once there is one; a re-caption or a view
+    // switch must not put the generic text over it.
+    const QString Opis = OpisDanych ? OpisDanych() : QString();
+    FInfo->setToolTip(Opis.isEmpty() ? tr("Informacje o danych") : Opis);
+    StalaSzerokosc(FPobierz, {tr("Zatrzymaj"), tr("Pobierz historię")});
     Przyciski();
 }
 

@@ -23,6 +23,8 @@ public:
 
     // Whether the device's queue is empty (the supply-history button's rule).
     std::function<bool()> KolejkaPusta;
+    // The description of the history data shown (the info button's hint); empty while none.
+    std::function<QString()> OpisDanych;
 
     QTableView *DBGridHistoriaLCD() const { return FGridLCD; }
     QTableView *DBGridHistoriaPS() const { return FGridPS; }
@@ -36,11 +38,14 @@ public:
 protected:
     void changeEvent(QEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
+    void showEvent(QShowEvent *AEvent) override;
 
 private:
     void Przetlumacz();
     void UstawWidok(bool ALCD);
     void UstawKolumny(QTableView *AGrid, TTabelaRej *ATabela);
+    void UkryjKolumny(QTableView *AGrid, TTabelaRej *ATabela);
+    void DopasujZaplanowane();
     void OdbudujFiltr();
     void Przyciski();
     void PoliczWiersze();
@@ -60,4 +65,9 @@ private:
     QToolButton *FHistoria;
     QToolButton *FInfo;
     bool FBudujeFiltr = false;
+    int FObrazPobierz = 0;   // the download button's picture: 0 download, else stop
+    int FObrazHistoria = 1;  // the view button's: 1 panel history, 0 supply history
+    // Widths to fit again once the grid is seen (its headers or texts changed).
+    bool FSzerokosciLCD = false, FSzerokosciPS = false;
+    class QTimer *FZegarKolumn = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "PlikRejestracji.h"
 #include "Rodzina.h"
 #include "TabeleHistorii.h"
+#include "StalaSzerokosc.h"
 #include "UkladPlynny.h"
 
 #include <qcustomplot.h>
@@ -34,6 +35,11 @@
 namespace {
 
 // Time labels: at least five minutes apart, the date under the time at midnight.
+// Room for one time label ("hh:mm" with the date under it) and the gap to the next.
+constexpr int KSzerokoscEtykietyCzasu = 110;
+// A chart lower than this shows no legend: its plot keeps the room.
+constexpr int KWysokoscZLegenda = 170;
+
 class TTickerCzasu : public QCPAxisTickerDateTime
 {
 public:
@@ -239,6 +245,10 @@ TPanelWykresow::~TPanelWykresow()
 {
     if (FPobieracz)
         FPobieracz->DodajWykres = nullptr;
+    // A legend row taken out of its plot goes back, so that the plot deletes it with the rest.
+    for (int w = 0; w < wIloscWykresow; ++w)
+        if (FCharty[w] && FLegendy[w] && !FCharty[w]->plotLayout()->hasElement(1, 0))
+            FCharty[w]->plotLayout()->addElement(1, 0, FLegendy[w]);
 }
 
 void TPanelWykresow::UtworzWykres(int w)
@@ -303,12 +313,38 @@ void TPanelWykresow::UtworzWykres(int w)
     C->axisRect()->setRangeZoom(Qt::Horizontal);
     C->axisRect()->setRangeZoomAxes(C->xAxis, nullptr);
     Dp->setWidget(C);
-    // As many value labels as fit the plot's height: a low chart gets fewer, never overlapping.
-    connect(C, &QCustomPlot::beforeReplot, C, [C] {
+    // As many value labels as fit the plot's height and time labels as fit its width: a small
+    // chart gets fewer, never overlapping. A low chart gives its legend's row to the plot.
+    connect(C, &QCustomPlot::beforeReplot, C, [C, Dol] {
         C->yAxis->ticker()->setTickCount(std::clamp(C->axisRect()->height() / 24, 2, 8));
+        C->xAxis->ticker()->setTickCount(std::clamp(C->axisRect()->width() / KSzerokoscEtykietyCzasu, 2, 8));
+        // The legend's row leaves the layout: a hidden element would keep its room.
+        const bool Legenda = C->height() >= KWysokoscZLegenda;
+        if (Legenda != C->legend->visible()) {
+            C->legend->setVisible(Legenda);
+            if (Legenda) {
+                C->plotLayout()->addElement(1, 0, Dol);
+                C->plotLayout()->setRowStretchFactor(1, 0.001);
+            } else {
+                C->plotLayout()->take(Dol);
+                C->plotLayout()->simplify();
+            }
+        }
+    });
+    // One left and right margin for all five plots.
+    if (!FMarginesy)
+        FMarginesy = new QCPMarginGroup(C);
+    C->axisRect()->setMarginGroup(QCP::msLeft | QCP::msRight, FMarginesy);
+    // A plot whose labels widened the shared margin has the others follow.
+    connect(C, &QCustomPlot::afterReplot, this, [this, C] {
+        for (QCustomPlot *Inny : FCharty)
+            if (Inny && Inny != C && Inny->isVisible()
+                && (Inny->axisRect()->left() != C->axisRect()->left() || Inny->axisRect()->right() != C->axisRect()->right()))
+                Inny->replot(QCustomPlot::rpQueuedReplot);
     });
     FPanele[w] = Dp;
     FCharty[w] = C;
+    FLegendy[w] = Dol;
 
     auto *M = new TMenuSerii(this);
     M->setObjectName(QStringLiteral("PmLista") + QString::fromLatin1(KKrotkie[w]));
@@ -595,12 +631,23 @@ QString TPanelWykresow::OpisHistorii() const
     return OpisDanych(FPliki->FOpisHist);
 }
 
+namespace {
+QString Porada(const QString &AOpis)
+{
+    return QString(AOpis).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed();
+}
+} // namespace
+
+QString TPanelWykresow::PoradaHistorii() const
+{
+    return Porada(OpisHistorii());
+}
+
 void TPanelWykresow::Opisy()
 {
-    auto Porada = [](const QString &AOpis) { return QString(AOpis).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed(); };
     FInfo->setToolTip(Porada(OpisWykresow()));
     if (FHistInfo)
-        FHistInfo->setToolTip(Porada(OpisHistorii()));
+        FHistInfo->setToolTip(PoradaHistorii());
 }
 
 void TPanelWykresow::BtnInfoClick(bool AWykresy)
@@ -619,8 +666,14 @@ void TPanelWykresow::Przyciski()
 {
     const TPrzyciskiPobierania &P = FPobieracz->Przyciski();
     FPobierz->setEnabled(P.PobierzWykresy);
-    FPobierz->setIcon(IkonaStandardowa(this, P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    // Loaded only when it changes (a re-caption keeps it; loading costs more than the rest).
+    if (FObrazPobierz != P.ObrazWykresy) {
+        FObrazPobierz = P.ObrazWykresy;
+        FPobierz->setIcon(IkonaStandardowa(this, P.ObrazWykresy ? QStyle::SP_BrowserStop : QStyle::SP_ArrowDown));
+    }
     FPobierz->setText(P.ObrazWykresy ? tr("Zatrzymaj") : tr("Pobierz rejestrację"));
+    if (FPobierz->minimumWidth() != FPobierz->maximumWidth())
+        StalaSzerokosc(FPobierz, {tr("Zatrzymaj"), tr("Pobierz rejestrację")});
     FActWczytaj->setEnabled(P.Wczytaj);
     FActZapisz->setEnabled(P.Zapisz);
     FInfo->setEnabled(P.Zapisz);
@@ -688,6 +741,7 @@ void TPanelWykresow::ActZapiszExecute()
 
 void TPanelWykresow::Przetlumacz()
 {
+    StalaSzerokosc(FPobierz, {tr("Zatrzymaj"), tr("Pobierz rejestrację")});
     FActWczytaj->setText(tr("Wczytaj"));
     FActWczytaj->setToolTip(tr("Wczytaj dane z pliku"));
     FActZapisz->setText(tr("Zapisz"));

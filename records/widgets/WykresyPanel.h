@@ -25,6 +25,8 @@
 #include <utility>
 
 class QAction;
+class QCPLayoutGrid;
+class QCPMarginGroup;
 class QCustomPlot;
 class QDockWidget;
 class QLabel;
@@ -90,6 +92,8 @@ public:
     void BtnInfoClick(bool AWykresy);
     QString OpisWykresow() const;
     QString OpisHistorii() const;
+    // The same as hints: one text without its trailing line end, empty while there is no data.
+    QString PoradaHistorii() const;
 
     // Zoom and scroll as the charts' mouse handlers do them, for every chart at once.
     void ChartZoom(int AWykres, double AMin, double AMax);
@@ -134,6 +138,10 @@ private:
     QMainWindow *FSite;
     std::array<QDockWidget *, wIloscWykresow> FPanele{};
     std::array<QCustomPlot *, wIloscWykresow> FCharty{};
+    // The plots' left and right margins, shared so that the synchronised time axes line up.
+    QCPMarginGroup *FMarginesy = nullptr;
+    // Each plot's legend row (out of its layout while the plot is too low for it).
+    std::array<QCPLayoutGrid *, wIloscWykresow> FLegendy{};
     std::array<TMenuSerii *, wIloscWykresow> FMenu{};
     std::array<QToolButton *, wIloscWykresow> FBtnLista{};
     std::array<QPoint, wIloscWykresow> FPozycja{}; // FPozycjaUdc ... where each menu last opened
@@ -154,4 +162,5 @@ private:
     QTimer *FOdswiezanie;
     TFormInfo *FFormInfo = nullptr;
     QString FPoprzedniPlik;
+    int FObrazPobierz = 0; // the download button's picture: 0 download, else stop
 };

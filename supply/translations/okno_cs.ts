@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Cesta k hostiteli neexistuje.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Neznámá výjimka</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Keine Route zum Host.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Unbekannte Ausnahme</translation>
+    </message>
 </context>
 </TS>

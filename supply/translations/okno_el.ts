@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Δεν υπάρχει διαδρομή προς τον κεντρικό υπολογιστή.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Άγνωστη εξαίρεση</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>No route to host</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Unknown exception</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>No hay ruta al equipo.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Excepción desconocida</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Aucun chemin d’accès à l’hôte.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Exception inconnue</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Nincs útvonal a gazdagéphez.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Ismeretlen kivétel</translation>
+    </message>
 </context>
 </TS>

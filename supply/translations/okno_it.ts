@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Nessun percorso verso l’host.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Eccezione sconosciuta</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Ingen rute til verten.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Ukjent unntak</translation>
+    </message>
 </context>
 </TS>

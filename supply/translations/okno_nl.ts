@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Geen route naar de host.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Onbekende uitzondering</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Sem rota para o anfitrião.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Exceção desconhecida</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Nicio rută către gazdă.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Excepție necunoscută</translation>
+    </message>
 </context>
 </TS>

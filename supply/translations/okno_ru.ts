@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Нет маршрута к узлу.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Неизвестное исключение</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>Brak połączenia do sieci.</source>
         <translation>Žiadna cesta k hostiteľovi.</translation>
     </message>
+    <message>
+        <source>Nieznany wyjątek</source>
+        <translation>Neznáma výnimka</translation>
+    </message>
 </context>
 </TS>

@@ -273,7 +273,10 @@ void TFormZasilacz::UtworzWykresy()
     PanelWykresow->OknoZasilacza = [this] { return this; };
     PanelWykresow->AdresUrzadzenia = [this] { return std::pair<quint8, quint16>{Zasilacz->Adres(), FDostepPobierania->TcpPort()}; };
     connect(PanelWykresow, &TPanelWykresow::PokazZakladke, this, [this](TZakladka AZakladka) {
-        if (AZakladka == zkWykresy)
+        // A file's charts stay on their tab, panel or not, until the user leaves it or loads
+        // something else.
+        FWykresyZPliku = AZakladka == zkWykresy;
+        if (FWykresyZPliku)
             PageControl->setTabVisible(zWykresy, true);
         PageControl->setCurrentIndex(AZakladka == zkWykresy ? zWykresy : zHistoria);
     });
@@ -304,6 +307,7 @@ void TFormZasilacz::UtworzHistorie()
     }
     uklad->addWidget(PanelHistorii, 1);
     PanelWykresow->PodlaczHistorie(PanelHistorii->BtnHistInfo(), ToolBarHistoria);
+    PanelHistorii->OpisDanych = [this] { return PanelWykresow ? PanelWykresow->PoradaHistorii() : QString(); };
 }
 
 void TFormZasilacz::PolaczPobieracz()
@@ -319,6 +323,8 @@ void TFormZasilacz::PolaczPobieracz()
     FPobieracz->NazwaGrupy = [this] { return NazwaGrupy ? NazwaGrupy() : QString(); };
     FPobieracz->NazwaZasilacza = [this] { return windowTitle(); };
     connect(FPobieracz, &TPobieracz::Ostrzezenie, this, [this](const QString &t) { OstrzezenieOkna(this, t, true); });
+    connect(FPobieracz, &TPobieracz::PodgladZmieniony, this,
+            [this](const TStanUrzadzenia &AStan) { FPodglad->ZPobierania(AStan.WersjaLCD, AStan.Prad); });
     connect(FPobieracz, &TPobieracz::PodgladWylaczony, this, [this] {
         FPodglad->WylaczPodglad();
         ActPodglad->setChecked(false);
@@ -383,8 +389,9 @@ void TFormZasilacz::PokazWidok()
     PanelPodklad->Odswiez();
     if (PlWersja->text() != w.PlWersja)
         PlWersja->setText(w.PlWersja);
-    if (PageControl->isTabVisible(zWykresy) != w.Wykresy)
-        PageControl->setTabVisible(zWykresy, w.Wykresy);
+    const bool Wykresy = w.Wykresy || FWykresyZPliku;
+    if (PageControl->isTabVisible(zWykresy) != Wykresy)
+        PageControl->setTabVisible(zWykresy, Wykresy);
 }
 
 void TFormZasilacz::ZmianaRodziny()
@@ -442,6 +449,8 @@ void TFormZasilacz::TimerCyklTimer()
 void TFormZasilacz::PageControlChange()
 {
     const int i = PageControl->currentIndex();
+    if (i != zWykresy)
+        FWykresyZPliku = false;
     FTabele->UstawZakladkeHistorii(i == zHistoria);
     FPobieracz->PageControlChange(i == zHistoria ? zkHistoria : i == zWykresy ? zkWykresy : zkInna);
 }
@@ -485,13 +494,26 @@ QPoint TFormZasilacz::PolozenieInfo() const
     return (obszar ? obszar->mapToGlobal(srodek) : srodek) - KPrzesuniecieInfo;
 }
 
+QString TFormZasilacz::TytulInfo() const
+{
+    // Several supplies of one converter fail together: each window says whose it is.
+    const QString Grupa = NazwaGrupy ? NazwaGrupy() : QString();
+    const QString Nazwa = Grupa.isEmpty() ? windowTitle() : Grupa + QLatin1Char('/') + windowTitle();
+    return Nazwa.isEmpty() ? tr("Stan połączenia") : Nazwa + QStringLiteral(" - ") + tr("Stan połączenia");
+}
+
 void TFormZasilacz::PokazInfo(const QString &AOpis, const QString &APorada)
 {
     auto *info = Zasilacz ? dynamic_cast<TModbusInfo *>(Zasilacz->OknoInfo()) : nullptr;
     if (!info)
         return;
+    // One trouble keeps its first cause: a refused port reports "refused" and "reset" in turn.
+    if (info->IdxImg() == 1) {
+        FOpisUsterki = AOpis;
+        FPoradaUsterki = APorada;
+    }
     const QPoint p = PolozenieInfo();
-    info->Pokaz(p.x(), p.y(), tr("Stan połączenia"), AOpis, APorada, tiUrzadzenie);
+    info->Pokaz(p.x(), p.y(), TytulInfo(), FOpisUsterki, FPoradaUsterki, tiUrzadzenie);
 }
 
 void TFormZasilacz::ZasilaczErrTimeout(TMbUrzadzenie *)
@@ -533,6 +555,8 @@ QString TFormZasilacz::OpisBleduTcp(const QString &AMessage)
         if (ok)
             numer = n;
     }
+    if (AMessage == QString::fromUtf8(KNieznanyWyjatek))
+        return tr("Nieznany wyjątek");
     switch (numer) {
     case 10013: return tr("Dostęp do sieci jest zablokowany.");
     case 10053: return tr("Połączenie zostało zresetowane.", "10053");

@@ -124,6 +124,8 @@ public:
     static QString OpisBleduTcp(const QString &AMessage);
     // The status window's top-left corner on screen: the centre of this window minus (193, 85).
     QPoint PolozenieInfo() const;
+    // Its caption: the supply's group and name, then "Stan połączenia".
+    QString TytulInfo() const;
 
     // Builds the Wykresy and Historia tabs' contents (their panels, charts, tables and docks), as
     // the first showing of either tab does; until then their members are null.
@@ -167,4 +169,8 @@ private:
     TPobieracz *FPobieracz = nullptr;
     QPointer<QMdiSubWindow> FPodOkno;
     bool FPokazany = false;
+    // The charts tab holds a loaded file: it stays shown without a panel.
+    bool FWykresyZPliku = false;
+    // The cause shown for the trouble in progress.
+    QString FOpisUsterki, FPoradaUsterki;
 };

@@ -1,3 +1,4 @@
+#include "CzekajAz.h"
 #include "OknoModalne.h"
 #include "DrzewoZasilaczy.h"
 #include "Jezyki.h"
@@ -11,8 +12,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -507,4 +510,90 @@ TEST_F(DrzewoTest, RowsShowTroublePreviewOffActiveAndTheDropMarker)
     const QString png = qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/drzewo.png");
     Okno.grab().save(png);
     Okno.grab().toImage().copy(0, 0, 200, 90).scaled(800, 360).save(png + QStringLiteral(".zoom.png"));
+}
+
+TEST_F(DrzewoTest, DarkDesktopThemeKeepsEveryRowReadable)
+{
+    QPalette ciemna = Drzewo->palette();
+    ciemna.setColor(QPalette::Base, QColor(30, 30, 30));
+    ciemna.setColor(QPalette::Text, QColor(235, 235, 235));
+    ciemna.setColor(QPalette::Window, QColor(45, 45, 45));
+    ciemna.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    Drzewo->setPalette(ciemna);
+    QTreeWidgetItem *a = Drzewo->DodajGrupe(QStringLiteral("Awaria"));
+    TZasilaczTestowy *a1 = Zasilacz(QStringLiteral("Zasilacz w awarii"), a);
+    TZasilaczTestowy *x = Zasilacz(QStringLiteral("Wyłączony podgląd"));
+    Zasilacz(QStringLiteral("Zwykły"));
+    a1->S = stAwaria;
+    x->S = stPodgladWyl;
+    a->setExpanded(true);
+    Okno.show();
+    const QImage obraz = Drzewo->viewport()->grab().toImage();
+    // The contrast of the text against its box: the lightest and the darkest pixel in it.
+    const auto luminancja = [](const QColor &c) {
+        auto k = [](double v) { v /= 255.0; return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * k(c.red()) + 0.7152 * k(c.green()) + 0.0722 * k(c.blue());
+    };
+    const auto kontrast = [&](const QString &AWezel) {
+        const QRect t = Drzewo->ProstokatTekstu(Drzewo->indexFromItem(Wezel(AWezel)));
+        double lo = 1, hi = 0;
+        for (int yy = t.top(); yy <= t.bottom(); ++yy)
+            for (int xx = t.left(); xx <= t.right(); ++xx) {
+                const double l = luminancja(obraz.pixelColor(xx, yy));
+                lo = std::min(lo, l);
+                hi = std::max(hi, l);
+            }
+        return (hi + 0.05) / (lo + 0.05);
+    };
+    for (const char *n : {"Awaria", "Zasilacz w awarii", "Zwykły"}) {
+        SCOPED_TRACE(n);
+        EXPECT_GE(kontrast(QString::fromUtf8(n)), 7.0);
+    }
+    // Silver on the dark ground still reads.
+    EXPECT_GE(kontrast(QStringLiteral("Wyłączony podgląd")), 4.5);
+    Okno.grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/drzewo_ciemne.png"));
+}
+
+TEST_F(DrzewoTest, HoveringADragOverAnOpenGroupNeverClosesIt)
+{
+    Przyklad();
+    QTreeWidgetItem *a = Wezel(QStringLiteral("A"));
+    QTreeWidgetItem *b = Wezel(QStringLiteral("B"));
+    b->setExpanded(false);
+    Okno.show();
+    // The view's own toggling auto-expand is off.
+    EXPECT_EQ(Drzewo->autoExpandDelay(), -1);
+    auto *zegar = Drzewo->findChild<QTimer *>(QStringLiteral("TimerOtwierania"));
+    ASSERT_NE(zegar, nullptr);
+
+    // Held over the open group A, well past the delay: A stays open, nothing is pending.
+    ASSERT_TRUE(a->isExpanded());
+    for (int i = 0; i < 30; ++i) {
+        Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("A")));
+        QTest::qWait(TDrzewoZasilaczy::KOtwieranieMs / 10);
+    }
+    EXPECT_TRUE(a->isExpanded());
+    EXPECT_FALSE(zegar->isActive());
+
+    // Held over the closed group B: it opens after the delay, and stays open under the pointer.
+    Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("B")));
+    EXPECT_TRUE(zegar->isActive());
+    EXPECT_FALSE(b->isExpanded());
+    EXPECT_TRUE(TestWspolne::CzekajAz([&] {
+        Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("B")));
+        return b->isExpanded();
+    }, 10000));
+    for (int i = 0; i < 20; ++i) {
+        Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("B")));
+        QTest::qWait(TDrzewoZasilaczy::KOtwieranieMs / 10);
+    }
+    EXPECT_TRUE(b->isExpanded());
+
+    // Moving away before the delay leaves a closed group closed.
+    b->setExpanded(false);
+    Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("B")));
+    Drzewo->OtworzPodKursorem(Punkt(QStringLiteral("X")));
+    EXPECT_FALSE(zegar->isActive());
+    QTest::qWait(TDrzewoZasilaczy::KOtwieranieMs * 2);
+    EXPECT_FALSE(b->isExpanded());
 }

@@ -12,6 +12,7 @@
 #include "MbLaczeCom.h"
 #include "MbLaczeTcp.h"
 #include "MbMaster.h"
+#include "Obszar.h"
 #include "PlikUstawien.h"
 #include "PodgladZasilacza.h"
 #include "PortySzeregowe.h"
@@ -31,6 +32,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -63,6 +66,9 @@ protected:
         ++Dialogi;
         return Plik;
     }
+
+public:
+    void Laduj(const QString &APlik) { WczytajUstawienia(APlik); }
 };
 
 bool Czekaj(const std::function<bool()> &AWarunek, int AMs = 5000)
@@ -288,6 +294,144 @@ TEST_F(DrzewoUstawieniaTest, LoadingThroughTheMenuReplacesTheWorkspaceAndReusesL
     okno.close();
 }
 
+TEST_F(DrzewoUstawieniaTest, SaveLoadSaveGivesTheSameBytes)
+{
+    // A file saved by a window that was shown: its header is the window's outer rectangle.
+    const QString plik = Vtl(QStringLiteral("okno.vtl"));
+    {
+        TOkno okno(Ini(QStringLiteral("z")));
+        okno.show();
+        QTest::qWait(10);
+        okno.setGeometry(40, 40, 700, 500);
+        Zbuduj(okno);
+        Pod(Zasilacz(okno, 0))->setGeometry(10, 20, 400, 370);
+        QCoreApplication::processEvents();
+        okno.Plik = plik;
+        okno.MiZasilaczZapiszClick();
+        okno.close();
+    }
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pierwszy = f.readAll();
+    f.close();
+    // Loaded before and after the window is shown (the frame is still unknown before), saved,
+    // three times over: the same bytes every time, the window neither creeps nor grows.
+    for (bool przedPokazaniem : {true, false}) {
+        for (int runda = 0; runda < 3; ++runda) {
+            SCOPED_TRACE(przedPokazaniem ? "przed" : "po");
+            SCOPED_TRACE(runda);
+            // A fresh preference file: its remembered placement would cover the file's.
+            TOkno okno(Ini(QStringLiteral("z%1%2").arg(int(przedPokazaniem)).arg(runda)));
+            if (przedPokazaniem)
+                okno.Laduj(plik);
+            okno.show();
+            QTest::qWait(10);
+            if (!przedPokazaniem)
+                okno.Laduj(plik);
+            QCoreApplication::processEvents();
+            okno.Plik = plik;
+            okno.MiZasilaczZapiszClick();
+            okno.close();
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll().toHex().left(120), pierwszy.toHex().left(120));
+            f.close();
+        }
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), pierwszy);
+}
+
+TEST_F(DrzewoUstawieniaTest, AWindowPlacedOffTheScreenComesBackOnIt)
+{
+    // Saved on a larger screen, or at 200 % scaling: the outer rectangle reaches past the right
+    // and bottom edges of this one (and past its left and top).
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct { const char *Opis; QRect Plik; } przypadki[] = {
+        {"past the right and bottom", QRect(ekran.right() - 200, ekran.bottom() - 100, 700, 500)},
+        {"larger than the screen", QRect(ekran.left() + 20, ekran.top() + 30, ekran.width() + 400, ekran.height() + 300)},
+        {"past the left and top", QRect(ekran.left() - 300, ekran.top() - 50, 600, 400)},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Ustawienia::TObszar o;
+        Ustawienia::TNaglowekUstawien n;
+        n.Left = p.Plik.left();
+        n.Top = p.Plik.top();
+        n.Width = p.Plik.width();
+        n.Height = p.Plik.height();
+        n.SzerokoscDrzewa = 137;
+        o.OknoGlowne = n;
+        const QString plik = Vtl(QStringLiteral("ekran.vtl"));
+        ASSERT_TRUE(Ustawienia::ZapiszObszar(plik, o, TStronaKodowa::cp1250).Ok);
+        TOkno okno(Ini(QStringLiteral("e")));
+        okno.show();
+        QTest::qWait(10);
+        okno.Laduj(plik);
+        QCoreApplication::processEvents();
+        const QRect f = okno.frameGeometry();
+        EXPECT_TRUE(ekran.contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+        EXPECT_EQ(f.width(), std::min(p.Plik.width(), ekran.width()));
+        EXPECT_EQ(f.height(), std::min(p.Plik.height(), ekran.height()));
+        okno.close();
+    }
+}
+
+TEST_F(DrzewoUstawieniaTest, LoadingWhileASupplyWindowIsMaximisedKeepsTheFilesLayout)
+{
+    const QString plik = Vtl(QStringLiteral("kaskada.vtl"));
+    QList<QRect> kaskada;
+    {
+        TOkno okno(Ini(QStringLiteral("m")));
+        okno.show();
+        okno.resize(1200, 900);
+        Zbuduj(okno);
+        for (int i = 0; i < 4; ++i) {
+            Pod(Zasilacz(okno, i))->setGeometry(20 * i, 25 * i, 420 + 10 * i, 380 + 5 * i);
+            kaskada << Pod(Zasilacz(okno, i))->geometry();
+        }
+        okno.Plik = plik;
+        okno.MiZasilaczZapiszClick();
+        okno.close();
+    }
+    TOkno okno(Ini(QStringLiteral("m")));
+    okno.show();
+    okno.resize(1200, 900);
+    Zbuduj(okno);
+    Pod(Zasilacz(okno, 1))->showMaximized();
+    QCoreApplication::processEvents();
+    okno.Plik = plik;
+    okno.MiZasilaczWczytajClick();
+    QCoreApplication::processEvents();
+    // Only the loaded windows stand, each normal, framed, and where the file put it.
+    ASSERT_EQ(okno.ObszarOkien->subWindowList().size(), 4);
+    ASSERT_EQ(Okna(okno).size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        QMdiSubWindow *p = Pod(Zasilacz(okno, i));
+        EXPECT_FALSE(p->isMaximized() || p->isMinimized());
+        EXPECT_FALSE(p->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(p->geometry(), kaskada[i]);
+    }
+    okno.grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/wczytanie_przy_maksymalnym.png"));
+
+    // A supply added while one is maximised comes up in the workspace's maximised mode; back
+    // to normal, every window has its own size again, none the maximised one's.
+    Pod(Zasilacz(okno, 0))->showMaximized();
+    QCoreApplication::processEvents();
+    TFormZasilacz *nowy = okno.DodajZasilacz(QStringLiteral("Nowy"), 9, 1000, nullptr);
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow *p : okno.ObszarOkien->subWindowList())
+        if (p->isMaximized())
+            p->showNormal();
+    QCoreApplication::processEvents();
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(Pod(Zasilacz(okno, i))->geometry(), kaskada[i]) << i;
+    EXPECT_EQ(Pod(Zasilacz(okno, 0))->geometry(), kaskada[0]);
+    const QSize projekt = Pod(nowy)->sizeHint().expandedTo(Pod(nowy)->minimumSize());
+    EXPECT_EQ(Pod(nowy)->size(), projekt);
+    okno.close();
+}
+
 TEST_F(DrzewoUstawieniaTest, DamagedFileWarnsAndKeepsWhatCameBefore)
 {
     const QString plik = Vtl(QStringLiteral("uszkodzony.vtl"));
@@ -497,15 +641,17 @@ TEST_F(DrzewoUstawieniaTest, NewSupplyThroughTheConnectionDialog)
 
 TEST_F(DrzewoUstawieniaTest, ArrangingTheWindows)
 {
+    // Large enough for two rows and columns of windows at their minimum (the next test takes the
+    // cells below it); the area measured without scroll bars, as it is once the windows fit.
     TOkno okno(Ini());
     okno.show();
-    okno.resize(1000, 700);
+    okno.resize(1200, 1000);
     TMbLacze *tcp = okno.Master()->UtworzLacze(QStringLiteral("127.0.0.1"), PortA, 2023, 300, nullptr);
     QList<QMdiSubWindow *> pod;
     for (int i = 0; i < 3; ++i)
         pod << Pod(okno.DodajZasilacz(QStringLiteral("Z%1").arg(i), quint8(i + 1), 1000, tcp));
     QCoreApplication::processEvents();
-    const QSize obszar = okno.ObszarOkien->viewport()->size();
+    const QSize obszar = okno.ObszarOkien->contentsRect().size();
     const int W = obszar.width(), H = obszar.height();
 
     // Left edges 0, 10 and half the width: two columns, two rows; one window was maximised.
@@ -552,6 +698,55 @@ TEST_F(DrzewoUstawieniaTest, ArrangingTheWindows)
     drugie->close();
     ASSERT_TRUE(Czekaj([&] { return okno.ObszarOkien->subWindowList().isEmpty(); }));
     okno.MiOknaWyrownajClick();
+    okno.close();
+}
+
+TEST_F(DrzewoUstawieniaTest, ArrangementsNeverCutAWindowBelowItsMinimum)
+{
+    TOkno okno(Ini());
+    okno.show();
+    okno.resize(1280, 800);
+    TMbLacze *tcp = okno.Master()->UtworzLacze(QStringLiteral("127.0.0.1"), PortA, 2023, 300, nullptr);
+    for (int n : {9, 12}) {
+        SCOPED_TRACE(n);
+        while (Okna(okno).size() < n)
+            okno.DodajZasilacz(QStringLiteral("Z%1").arg(Okna(okno).size() + 1), quint8(Okna(okno).size() + 1), 1000, tcp);
+        QCoreApplication::processEvents();
+        const QList<TFormZasilacz *> okna = Okna(okno);
+        // The frame carries the supply window's minimum.
+        for (TFormZasilacz *o : okna) {
+            EXPECT_GE(Pod(o)->minimumWidth(), TFormZasilacz::KRozmiarMinimalny.width());
+            EXPECT_GE(Pod(o)->minimumHeight(), TFormZasilacz::KRozmiarMinimalny.height());
+        }
+        const struct { const char *Nazwa; std::function<void()> Uklad; } uklady[] = {
+            {"poziomo", [&] { okno.MiOknaPoziomoClick(); }},
+            {"pionowo", [&] { okno.MiOknaPionowoClick(); }},
+            {"wyrownaj", [&] { okno.MiOknaWyrownajClick(); }},
+        };
+        for (const auto &u : uklady) {
+            SCOPED_TRACE(u.Nazwa);
+            u.Uklad();
+            QCoreApplication::processEvents();
+            QRect razem;
+            for (int i = 0; i < okna.size(); ++i) {
+                QMdiSubWindow *p = Pod(okna[i]);
+                // The schematic whole: the supply window at least its minimum and inside its frame.
+                EXPECT_GE(okna[i]->width(), TFormZasilacz::KRozmiarMinimalny.width()) << i;
+                EXPECT_GE(okna[i]->height(), TFormZasilacz::KRozmiarMinimalny.height()) << i;
+                EXPECT_TRUE(p->contentsRect().contains(okna[i]->geometry())) << i;
+                for (int j = 0; j < i; ++j)
+                    EXPECT_FALSE(p->geometry().intersects(Pod(okna[j])->geometry())) << i << " " << j;
+                razem |= p->geometry();
+            }
+            // Past the area the area scrolls; what fits leaves no scroll bar.
+            const QSize widok = okno.ObszarOkien->viewport()->size();
+            const bool szerzej = razem.width() > widok.width(), wyzej = razem.height() > widok.height();
+            EXPECT_EQ(okno.ObszarOkien->horizontalScrollBar()->isVisible(), szerzej);
+            EXPECT_EQ(okno.ObszarOkien->verticalScrollBar()->isVisible(), wyzej);
+            EXPECT_TRUE(szerzej || wyzej) << "9 and 12 windows do not fit 1280 x 800";
+            okno.grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR") + QStringLiteral("/uklad_%1_%2.png").arg(n).arg(QLatin1String(u.Nazwa)));
+        }
+    }
     okno.close();
 }
 

@@ -175,6 +175,51 @@ TEST(Rozmieszczenie, TilingInTheChosenDirection)
     }
 }
 
+TEST(Rozmieszczenie, NoTileOrCellBelowTheWindowsMinimum)
+{
+    const QSize minimum(358, 349);
+    const QSize obszar(1123, 717);
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        for (const TKierunek kier : {TKierunek::Poziomo, TKierunek::Pionowo}) {
+            const QVector<QRect> k = Kafelki(obszar, n, kier, minimum);
+            ASSERT_EQ(k.size(), n);
+            QRect razem;
+            for (int i = 0; i < n; ++i) {
+                EXPECT_GE(k[i].width(), minimum.width()) << i;
+                EXPECT_GE(k[i].height(), minimum.height()) << i;
+                for (int j = 0; j < i; ++j)
+                    EXPECT_FALSE(k[i].intersects(k[j])) << i << " " << j;
+                razem |= k[i];
+            }
+            // Still from the area's corner, and the area itself when the tiles fit it.
+            EXPECT_EQ(razem.topLeft(), QPoint(0, 0));
+            EXPECT_TRUE(razem.width() >= obszar.width() && razem.height() >= obszar.height());
+            if (Kafelki(obszar, n, kier) == k) {
+                EXPECT_EQ(razem.size(), obszar);
+            }
+        }
+        // The grid: every cell at least the minimum, windows apart.
+        QVector<TPozycja> okna;
+        for (int i = 0; i < n; ++i)
+            okna.append(QPoint(37 * i % 900, 53 * i % 600));
+        const TWyrownanie w = Wyrownaj(obszar, okna, minimum);
+        ASSERT_GT(w.Kolumny, 0);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(w.Okna[i].has_value());
+            EXPECT_GE(w.Okna[i]->width(), minimum.width()) << i;
+            EXPECT_GE(w.Okna[i]->height(), minimum.height()) << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(w.Okna[i]->intersects(*w.Okna[j])) << i << " " << j;
+        }
+    }
+    // Where the cells are large enough the minimum changes nothing.
+    const QVector<TPozycja> trzy{QPoint(0, 0), QPoint(10, 0), QPoint(500, 0)};
+    const TWyrownanie bez = Wyrownaj({1000, 800}, trzy), z = Wyrownaj({1000, 800}, trzy, minimum);
+    EXPECT_EQ(bez.Okna, z.Okna);
+    EXPECT_EQ(Kafelki({1000, 800}, 4, TKierunek::Poziomo), Kafelki({1000, 800}, 4, TKierunek::Poziomo, minimum));
+}
+
 TEST(Rozmieszczenie, SplitterClick)
 {
     struct TPrzypadek

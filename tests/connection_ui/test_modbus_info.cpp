@@ -152,7 +152,8 @@ TEST(ModbusInfo, ZestawilemAnnouncesTheRecoveryAndClosesAfterTheTimer)
     EXPECT_FALSE(o.IkonaOstrzezenia());
     EXPECT_EQ(o.Info(), KPrzywrocone);
     EXPECT_EQ(o.Porada(), QString());
-    EXPECT_EQ(o.Opis(), KOpis);
+    EXPECT_EQ(o.Opis(), QString()) << "the trouble's line is over";
+    EXPECT_EQ(o.Tytul(), KTytul);
     EXPECT_FALSE(o.AnulujWlaczone());
     EXPECT_TRUE(o.ZegarZamkniecia());
     EXPECT_TRUE(o.Widoczne());

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QTableView>
 #include <QToolButton>
+#include <QTest>
 #include <QTranslator>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -138,4 +139,115 @@ TEST(PanelHistorii, LanguageChangeKeepsTheFilterAndRecaptions)
     QCoreApplication::removeTranslator(&Zdarzenia);
     QCoreApplication::processEvents();
     EXPECT_EQ(W.CBxFiltr()->itemText(0), "*wszystkie*");
+}
+
+TEST(PanelHistorii, DownloadButtonKeepsItsPlaceAndSizeWhileItStops)
+{
+    TPanelTestowy Panel(0x0114);
+    Wypelnij(Panel);
+    TTabeleHistorii Tabele;
+    TPobieracz Pob(&Panel, &Tabele);
+    TPanelHistorii W(&Tabele, &Pob);
+    W.resize(1200, 400);
+    W.show();
+    Pob.PageControlChange(zkHistoria);
+    QCoreApplication::processEvents();
+    QToolButton *B = W.BtnPobierzHistorie();
+    const QRect Przed = B->geometry();
+    const QString NapisPrzed = B->text();
+
+    Pob.BtnPobierzHistorieClick();
+    Panel.Odpowiedz();
+    QCoreApplication::processEvents();
+    // The stop state: another picture and caption, the same rectangle.
+    EXPECT_NE(B->text(), NapisPrzed);
+    EXPECT_EQ(B->geometry(), Przed);
+    EXPECT_TRUE(B->isEnabled());
+    // A second click where the first one landed stops the download.
+    QTest::mouseClick(B, Qt::LeftButton, {}, Przed.center() - Przed.topLeft());
+    Panel.DoKonca();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Pob.Pobiera(), pNic);
+    EXPECT_EQ(B->text(), NapisPrzed);
+    EXPECT_EQ(B->geometry(), Przed);
+    EXPECT_LT(Tabele.MtHistoriaLCD()->IloscWierszy(), 300);
+}
+
+TEST(PanelHistorii, InfoHintIsTheDataDescriptionAfterEveryRecaption)
+{
+    TPanelTestowy Panel(0x0114);
+    Wypelnij(Panel);
+    TTabeleHistorii Tabele;
+    TPobieracz Pob(&Panel, &Tabele);
+    TPanelHistorii W(&Tabele, &Pob);
+    EXPECT_EQ(W.BtnHistInfo()->toolTip(), QStringLiteral("Informacje o danych"));
+    QString Opis = QStringLiteral("Hala/Z7\nAdres: 7");
+    W.OpisDanych = [&Opis] { return Opis; };
+    W.BtnHistInfo()->setToolTip(Opis); // as the download's end sets it
+    Pob.PageControlChange(zkHistoria);
+
+    // The view switch to the supply side and back, and a language change.
+    W.BtnHistoria()->click();
+    EXPECT_EQ(W.BtnHistInfo()->toolTip(), Opis);
+    W.BtnHistoria()->click();
+    EXPECT_EQ(W.BtnHistInfo()->toolTip(), Opis);
+    QTranslator Historia;
+    ASSERT_TRUE(Historia.load(QStringLiteral(":/i18n/historia_en.qm")));
+    QCoreApplication::installTranslator(&Historia);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(W.BtnHistInfo()->toolTip(), Opis);
+    // Without data the generic hint, in the language of the moment.
+    Opis.clear();
+    W.BtnHistoria()->click();
+    EXPECT_EQ(W.BtnHistInfo()->toolTip(), QCoreApplication::translate("TPanelHistorii", "Informacje o danych"));
+    EXPECT_NE(W.BtnHistInfo()->toolTip(), QStringLiteral("Informacje o danych"));
+    QCoreApplication::removeTranslator(&Historia);
+    QCoreApplication::processEvents();
+}
+
+TEST(PanelHistorii, ALanguageChangeFitsTheColumnsOnceAndAHiddenGridWhenShown)
+{
+    TPanelTestowy Panel(0x0114);
+    Wypelnij(Panel);
+    TTabeleHistorii Tabele;
+    TPobieracz Pob(&Panel, &Tabele);
+    QWidget Okno;
+    auto *W = new TPanelHistorii(&Tabele, &Pob, &Okno);
+    W->resize(1200, 400);
+    Okno.resize(1200, 400);
+    Okno.show();
+    Pob.BtnPobierzHistorieClick();
+    Panel.DoKonca();
+    QCoreApplication::processEvents();
+    QTableView *G = W->DBGridHistoriaLCD();
+    // Every shown column at least as wide as its caption.
+    const auto Miesci = [&] {
+        const QFontMetrics M = G->horizontalHeader()->fontMetrics();
+        for (int i = 0; i < Tabele.MtHistoriaLCD()->IloscPol(); ++i)
+            if (!G->isColumnHidden(i) && G->columnWidth(i) < M.horizontalAdvance(Tabele.MtHistoriaLCD()->Pole(i).Naglowek) + 16)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(Miesci());
+
+    // Shown: fitted to the new captions as soon as the events of the switch are handled.
+    QTranslator Historia;
+    ASSERT_TRUE(Historia.load(QStringLiteral(":/i18n/historia_en.qm")));
+    QCoreApplication::installTranslator(&Historia);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tabele.MtHistoriaLCD()->Pole(plCzas).Naglowek, "Date and Time");
+    EXPECT_TRUE(Miesci());
+
+    // Hidden: the fit waits until the panel is seen again.
+    W->hide();
+    QCoreApplication::removeTranslator(&Historia);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tabele.MtHistoriaLCD()->Pole(plCzas).Naglowek, "Data i czas");
+    W->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Miesci());
+    // The columns the family hides stay hidden through it all.
+    EXPECT_TRUE(G->isColumnHidden(plBladAlarm));
 }

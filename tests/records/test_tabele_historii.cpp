@@ -316,7 +316,8 @@ TEST_F(Tabele, FilterListAndFilteredSortedView)
     EXPECT_FALSE(F->Filtruje());
     EXPECT_EQ(F->rowCount(), 7);
 
-    // The GARNET list has 25 items and is rebuilt on every set-up.
+    // The GARNET list has 25 items; it is rebuilt when the family of the data changes, and a
+    // set-up of the same family keeps the chosen item.
     T.FTypHistLCD = Rodzina::GARNET;
     T.CBxFiltrChange(5);
     T.UstawTabeleLCD();
@@ -325,15 +326,41 @@ TEST_F(Tabele, FilterListAndFilteredSortedView)
     EXPECT_TRUE(T.Filtry()[14].contains("F50..F51"));
     T.CBxFiltrChange(3);
     T.UstawTabeleLCD();
-    EXPECT_EQ(T.FiltrIndeks(), 0);
+    EXPECT_EQ(T.FiltrIndeks(), 3);
 
     // Language change keeps the selected item.
     T.FTypHistLCD = Rodzina::EMBER;
     T.UstawTabeleLCD();
+    ASSERT_EQ(T.Filtry().size(), 41);
     T.CBxFiltrChange(2);
     T.ZmianaJezyka();
     EXPECT_EQ(T.FiltrIndeks(), 2);
     EXPECT_EQ(F->Warunek().Wyrazenie, "TypWpisu = 2 or TypWpisu = 32");
+}
+
+TEST_F(Tabele, FilterListFollowsTheFamilyOfTheShownData)
+{
+    // A GARNET set, then an EMBER-family one, then GARNET again: each time the list, what its
+    // items filter and what they read belong to the family shown.
+    struct Krok { quint8 Rodz; int Ilosc; int Pozycja; int Kod; };
+    const Krok Kroki[] = {
+        {Rodzina::GARNET, 25, 7, 7},   {Rodzina::EMBER, 41, 7, 8},     {Rodzina::GARNET, 25, 24, 76},
+        {Rodzina::EMBERa, 41, 40, 84}, {Rodzina::GARNET, 25, 13, 13}, {Rodzina::EMBERa, 41, 29, 73},
+    };
+    for (const Krok &K : Kroki) {
+        SCOPED_TRACE(int(K.Rodz));
+        T.FTypHistLCD = K.Rodz;
+        T.UstawTabeleLCD();
+        ASSERT_EQ(T.Filtry().size(), K.Ilosc);
+        EXPECT_EQ(T.FiltrIndeks(), 0);
+        const quint8 Opis = K.Rodz == Rodzina::GARNET ? Rodzina::GARNET : Rodzina::EMBER;
+        QString Tekst = OpisZdarzenia(Opis, quint8(K.Kod));
+        if (Opis != Rodzina::GARNET && Tekst.contains("AUX1"))
+            Tekst.replace(Tekst.indexOf("AUX1"), 4, "AUX1/AUX2");
+        EXPECT_EQ(T.Filtry()[K.Pozycja], Tekst);
+        T.CBxFiltrChange(K.Pozycja);
+        EXPECT_EQ(T.FiltrLCD()->Warunek().Wyrazenie, QStringLiteral("TypWpisu = %1").arg(K.Kod));
+    }
 }
 
 TEST_F(Tabele, SetUpPerFamily)
@@ -416,4 +443,33 @@ TEST_F(Tabele, RegistrationTableKeepsPlainCaptions)
     EXPECT_EQ(T.MtWykresy()->Pole(plUcnv).Format, "0.0");
     EXPECT_EQ(T.MtWykresy()->Pole(plCzas).Naglowek, "Data i czas");
     EXPECT_FALSE(T.MtWykresy()->Pole(plBladAlarm).Widoczne);
+}
+
+TEST(TekstyTabel, NoGroupSeparatorAndFourDigitYearsInEveryLanguage)
+{
+    const QLocale::Language Jezyki[] = {
+        QLocale::Polish, QLocale::English, QLocale::NorwegianBokmal, QLocale::Dutch, QLocale::French,
+        QLocale::Russian, QLocale::Czech, QLocale::German, QLocale::Spanish, QLocale::Italian,
+        QLocale::Romanian, QLocale::Slovak, QLocale::Greek, QLocale::Hungarian, QLocale::Portuguese,
+    };
+    const QDateTime Czas(QDate(2026, 12, 6), QTime(9, 5, 7));
+    for (QLocale::Language J : Jezyki) {
+        const QLocale L(J);
+        SCOPED_TRACE(L.name().toStdString());
+        QLocale::setDefault(L);
+        const QString Przecinek = L.decimalPoint();
+        EXPECT_EQ(TekstLiczby(2000.0, QStringLiteral("0.0")), QStringLiteral("2000") + Przecinek + QStringLiteral("0"));
+        EXPECT_EQ(TekstLiczby(123456.75, QStringLiteral("0.00")), QStringLiteral("123456") + Przecinek + QStringLiteral("75"));
+        EXPECT_EQ(TekstLiczby(-1500, QStringLiteral("0")), L.negativeSign() + QStringLiteral("1500"));
+        const QString T = TekstCzasu(Czas);
+        EXPECT_TRUE(T.contains(QStringLiteral("2026"))) << T.toStdString();
+        EXPECT_FALSE(T.contains(QStringLiteral("20266"))) << T.toStdString();
+        // The locale's own order and separators, the year in four digits.
+        const QString F = FormatDatyTabel();
+        EXPECT_EQ(F.count(QLatin1Char('y')), 4) << F.toStdString();
+        EXPECT_TRUE(T.startsWith(L.toString(Czas.date(), F) + QLatin1Char(' '))) << T.toStdString();
+        EXPECT_EQ(L.toDate(L.toString(Czas.date(), F), F), Czas.date()) << F.toStdString();
+        EXPECT_TRUE(T.contains(QStringLiteral("05")) && T.contains(QStringLiteral("07"))) << T.toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
 }

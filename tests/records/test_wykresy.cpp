@@ -619,3 +619,75 @@ TEST(WykresyPanel, LoadedFileInfoBoxAndLanguage)
     QCoreApplication::removeTranslator(&En);
     QLocale::setDefault(QLocale::c());
 }
+
+TEST(WykresyPanel, PlotsLineUpAndLabelsFitTheirSize)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QTemporaryDir Dir;
+    TRejNaglowek N;
+    N.TypRej = krWykresyPP;
+    N.SekOstatni = KStart + 3 * 86400;
+    N.Prad = 300;
+    N.WersjaPS = 0x0117;
+    TZbiorRejestracji Z;
+    Z.Komorki << ZbudujNaglowek(N);
+    for (int r = 0; r < 860; ++r)
+        Z.Komorki << Ember(N.SekOstatni - 300 * quint32(r), quint8(100 + r % 60), quint8(20 + r % 200), quint8(r % 250));
+    const QString Plik = Dir.filePath(QStringLiteral("e.dat"));
+    ASSERT_TRUE(ZapiszRejestracje(Plik, Z).Ok());
+
+    TTabeleHistorii Tabele;
+    TPobieracz Pob(nullptr, &Tabele);
+    QWidget Okno;
+    auto *Panel = new TPanelWykresow(&Tabele, &Pob, &Okno);
+    auto *L = new QVBoxLayout(&Okno);
+    L->setContentsMargins(0, 0, 0, 0);
+    L->addWidget(Panel);
+    Okno.resize(1280, 800);
+    Okno.show();
+    Pob.PageControlChange(zkWykresy);
+    ASSERT_TRUE(Panel->WczytajPlik(Plik));
+    for (QSize Rozmiar : {QSize(1280, 1400), QSize(1280, 800), QSize(850, 700), QSize(350, 420)}) {
+        SCOPED_TRACE(Rozmiar.width());
+        Okno.resize(Rozmiar);
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            for (int w = 0; w < wIloscWykresow; ++w)
+                Panel->Chart(w)->replot(QCustomPlot::rpImmediateRefresh);
+        }
+        QCoreApplication::processEvents();
+        QWidget *Site = Panel->DockSiteWykresy();
+        const auto Lewa = [&](int w) { return Panel->Chart(w)->mapTo(Site, Panel->Chart(w)->axisRect()->topLeft()).x(); };
+        const auto Prawa = [&](int w) { return Panel->Chart(w)->mapTo(Site, Panel->Chart(w)->axisRect()->topRight()).x(); };
+        for (int w = 1; w < wIloscWykresow; ++w) {
+            // One time axis under the other: the same left and right ends.
+            EXPECT_EQ(Lewa(w), Lewa(0)) << w;
+            EXPECT_EQ(Prawa(w), Prawa(0)) << w;
+        }
+        for (int w = 0; w < wIloscWykresow; ++w) {
+            QCustomPlot *C = Panel->Chart(w);
+            // Time labels never overlap: each has room to the next.
+            const QVector<double> T = C->xAxis->tickVector();
+            const QVector<QString> E = C->xAxis->tickVectorLabels();
+            const QFontMetrics M(C->xAxis->tickLabelFont());
+            int Najszersza = 0;
+            for (const QString &S : E)
+                for (const QString &Linia : S.split(QLatin1Char('\n')))
+                    Najszersza = std::max(Najszersza, M.horizontalAdvance(Linia));
+            for (int i = 1; i < T.size(); ++i)
+                EXPECT_GT(C->xAxis->coordToPixel(T[i]) - C->xAxis->coordToPixel(T[i - 1]), Najszersza) << w << " " << i;
+            // The plot keeps its room: a legend only where the plot is left at least as high as
+            // it would be in a chart just too low for one.
+            EXPECT_GE(C->axisRect()->height(), 40) << w;
+            if (C->legend->visible()) {
+                EXPECT_GE(C->axisRect()->height(), 80) << w;
+            }
+            // A tall window has room for both.
+            if (Rozmiar.height() >= 1400) {
+                EXPECT_TRUE(C->legend->visible()) << w;
+            }
+        }
+        Okno.grab().save(Wyjscie(QStringLiteral("wykresy_uklad_%1.png").arg(Rozmiar.width())));
+    }
+    QLocale::setDefault(QLocale::c());
+}

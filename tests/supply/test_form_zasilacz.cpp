@@ -82,6 +82,8 @@ TEST_F(FormZasilacz, TcpErrorNumbersBecomeTheWindowsOwnTexts)
         {"Broken pipe\r\nagain\r\n", "Broken pipe. again\r\n", "Broken pipe. again\r\n"},
         {"Error 1abc\r\n", "Error 1abc. ", "Error 1abc. "},
         {"only\nline feed", "only line feed", "only line feed"},
+        // the link's catch-all
+        {"Nieznany wyjątek", "Nieznany wyjątek", "Unknown exception"},
         {"", "", ""},
     };
     for (int jezyk : {jzPolski, jzAngielski}) {
@@ -222,17 +224,41 @@ TEST_F(FormZasilacz, ErrorEventsShowTheStatusWindowOverTheSupplyWindow)
     EXPECT_EQ(info->Typ(), tiUrzadzenie);
     EXPECT_EQ(info->Proba(), 1);
 
+    // The same trouble keeps its first cause; each new trouble shows its own.
+    okno->ZasilaczErrDane(okno->Zasilacz);
+    EXPECT_EQ(info->Opis(), QStringLiteral("Brak odpowiedzi zasilacza."));
+    info->Zestawilem();
     okno->ZasilaczErrDane(okno->Zasilacz);
     EXPECT_EQ(info->Opis(), QStringLiteral("Błędna odpowiedź zasilacza."));
     EXPECT_EQ(info->Porada(), QStringLiteral("Sprawdź kabel i ustawienia transmisji."));
 
     TMbLaczeCom *com = M.UtworzLacze(4, 0, 9600, 200, nullptr);
+    info->Zestawilem();
     okno->ZasilaczErrException(com, QStringLiteral("Port COM5 jest niedostępny"));
     EXPECT_EQ(info->Opis(), QStringLiteral("Brak połączenia z portem COM5"));
     TMbLaczeTcp *tcp = M.UtworzLacze(QStringLiteral("192.0.2.1"), 2101, 2023, 200, nullptr);
+    info->Zestawilem();
     okno->ZasilaczErrException(tcp, QStringLiteral("Socket Error # 10061\r\nConnection refused."));
     EXPECT_EQ(info->Opis(), QStringLiteral("Odmowa połączenia do sieci."));
     EXPECT_TRUE(info->Porada().isEmpty());
+    // A refused port's next attempts report a reset: the line stays with the first cause.
+    for (int i = 0; i < 3; ++i) {
+        okno->ZasilaczErrException(tcp, QStringLiteral("Socket Error # 10054\r\nConnection reset by peer."));
+        EXPECT_EQ(info->Opis(), QStringLiteral("Odmowa połączenia do sieci."));
+        okno->ZasilaczErrException(tcp, QStringLiteral("Socket Error # 10061\r\nConnection refused."));
+    }
+    // Recovered: the error line goes, only the recovery line is left.
+    info->Zestawilem();
+    EXPECT_TRUE(info->Opis().isEmpty());
+    EXPECT_EQ(info->Info(), QStringLiteral("Połączenie zostało przywrócone."));
+
+    // The caption names the supply (and its group): three supplies of one converter fail together.
+    okno->setWindowTitle(QStringLiteral("Z2"));
+    okno->ZasilaczErrTimeout(okno->Zasilacz);
+    EXPECT_EQ(info->Tytul(), QStringLiteral("Z2 - Stan połączenia"));
+    okno->NazwaGrupy = [] { return QStringLiteral("Hala"); };
+    okno->ZasilaczErrTimeout(okno->Zasilacz);
+    EXPECT_EQ(info->Tytul(), QStringLiteral("Hala/Z2 - Stan połączenia"));
 
     // "Anuluj" then the device giving up: the preview stops, FStart is kept
     okno->ActPodglad->trigger();
@@ -259,8 +285,12 @@ TEST_F(FormZasilacz, EnglishCaptionsAfterALanguageChange)
     EXPECT_EQ(info->Tytul(), QStringLiteral("Connection status"));
     EXPECT_EQ(info->Opis(), QStringLiteral("No answer from power supply"));
     EXPECT_EQ(info->Porada(), QStringLiteral("Check cable and transmission settings"));
+    info->Zestawilem();
     okno.ZasilaczErrDane(okno.Zasilacz);
     EXPECT_EQ(info->Opis(), QStringLiteral("Error of power supply answer"));
+    okno.setWindowTitle(QStringLiteral("Z1"));
+    okno.ZasilaczErrDane(okno.Zasilacz);
+    EXPECT_EQ(info->Tytul(), QStringLiteral("Z1 - Connection status"));
     TMbLaczeCom *com = M.UtworzLacze(2, 0, 9600, 200, nullptr);
     EXPECT_EQ(TFormZasilacz::OpisWyjatku(com, QString()), QStringLiteral("No connection to port COM3"));
     // stale texts follow the language too

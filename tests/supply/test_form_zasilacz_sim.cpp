@@ -6,6 +6,8 @@
 #include "FormProgramMM.h"
 #include "Jezyki.h"
 #include "PanelHistorii.h"
+#include "PlikRejestracji.h"
+#include "WykresyPanel.h"
 #include "Komunikaty.h"
 #include "MbLaczeTcp.h"
 #include "MbMaster.h"
@@ -208,6 +210,18 @@ TEST_F(SimOkno, LivePreviewOfAGarnetWithItsPanel)
     EXPECT_EQ(Sim->Obsluzone(0), obsluzone);
 }
 
+TEST_F(SimOkno, AHealthySupplysAlarmOutputIsGreenAndAFailedOnesRed)
+{
+    TFormZasilacz *o = Okno(5);
+    ASSERT_TRUE(Wlacz(o));
+    EXPECT_TRUE(o->Podglad().Podglad().WyjALARM);
+    EXPECT_EQ(o->PanelPodklad->Model().E(ePlWyjAlarmPP1).Kolor, koZielony);
+    ASSERT_EQ(Sim->Polecenie(QStringLiteral("fuse A:5 aux blown")).left(2), QStringLiteral("ok"));
+    ASSERT_TRUE(CzekajAz([o] { return !o->Podglad().Podglad().WyjALARM; }, 8000));
+    ASSERT_TRUE(CzekajAz([o] { return o->PanelPodklad->Model().E(ePlWyjAlarmPP1).Kolor == koCzerwony; }, 8000));
+    o->grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR", QDir::currentPath()) + QStringLiteral("/okno/alarm_bezpiecznik.png"));
+}
+
 TEST_F(SimOkno, PulledCableShowsTheStatusWindowAndItsRecovery)
 {
     TFormZasilacz *o = Okno(5);
@@ -218,11 +232,17 @@ TEST_F(SimOkno, PulledCableShowsTheStatusWindowAndItsRecovery)
 
     Sim->Zerwij(0, 0);
     ASSERT_TRUE(CzekajAz([info] { return info->isVisible(); }, 8000));
-    EXPECT_EQ(info->windowTitle(), QStringLiteral("Stan połączenia"));
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Zasilacz 5 - Stan połączenia"));
     EXPECT_TRUE(KOpisyZerwania.contains(info->LbOpis->text())) << info->LbOpis->text().toStdString();
     EXPECT_TRUE(info->BtnPrzerwij->isEnabled());
-    // the counter goes on with the failed attempts
-    ASSERT_TRUE(CzekajAz([info] { return info->Proba() >= 3; }, 10000));
+    // the counter goes on with the failed attempts, the line keeps the first cause
+    const QString Przyczyna = info->LbOpis->text();
+    bool Stala = true;
+    ASSERT_TRUE(CzekajAz([&] {
+        Stala = Stala && info->LbOpis->text() == Przyczyna;
+        return info->Proba() >= 3;
+    }, 10000));
+    EXPECT_TRUE(Stala);
     EXPECT_EQ(info->LbInfo->text(),
               QStringLiteral("Próba przywrócenia połączenia (%1) ...").arg(info->Proba()));
     // stale data and the problem bit while the cable is out
@@ -235,6 +255,7 @@ TEST_F(SimOkno, PulledCableShowsTheStatusWindowAndItsRecovery)
                          10000));
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->LbPorada->text().isEmpty());
+    EXPECT_TRUE(info->LbOpis->text().isEmpty());
     EXPECT_FALSE(info->BtnPrzerwij->isEnabled());
     EXPECT_TRUE(info->ZegarZamkniecia());
     ASSERT_TRUE(Zywy(o));
@@ -465,4 +486,78 @@ TEST_F(SimOkno, MainWindowOpensAndRemovesSupplyWindows)
     EXPECT_EQ(mw.ObszarOkien->subWindowList().size(), 1);
     EXPECT_EQ(l->IloscUrzadzen(), 1);
     mw.Master()->ZatrzymajWszystko(5000);
+}
+
+TEST_F(SimOkno, LoadedRegistrationKeepsTheChartsTabOfASupplyWithoutPanel)
+{
+    // A registration file of another, panelled GARNET supply.
+    QTemporaryDir dir;
+    TRejNaglowek n;
+    n.TypRej = krWykresyGARNET;
+    n.SekOstatni = 800000000u + 86400u;
+    n.Prad = 0x2100;
+    n.WersjaPS = 23;
+    n.AdresRS = 1;
+    TZbiorRejestracji z;
+    z.Komorki << ZbudujNaglowek(n);
+    for (int r = 0; r < 40; ++r) {
+        TRejestracja g;
+        g.Sekunda = n.SekOstatni - 300u * quint32(r);
+        g.UauxSr = g.UauxMin = g.UauxMax = 1375;
+        g.IauxSr = g.IauxMin = g.IauxMax = 120;
+        g.Uaku = 1380;
+        TRej rej;
+        rej.SetTypPola(krWykresyGARNET);
+        g.Zapisz(rej.Cialo());
+        rej.UstawCrc();
+        z.Komorki << rej;
+    }
+    z.Zasilacz = QStringLiteral("Z1");
+    const QString plik = dir.filePath(QStringLiteral("z1.dat"));
+    ASSERT_TRUE(ZapiszRejestracje(plik, z).Ok());
+
+    TFormZasilacz *o = Okno(4);
+    ASSERT_TRUE(Wlacz(o));
+    EXPECT_FALSE(o->PageControl->isTabVisible(1));
+    o->ZbudujZakladki(); // as the first visit of the Historia tab, where the load button also is
+    ASSERT_TRUE(o->PanelWykresow->WczytajPlik(plik));
+    EXPECT_TRUE(o->PageControl->isTabVisible(1));
+    EXPECT_EQ(o->PageControl->currentIndex(), 1);
+    // Several preview replies later, each view change included, the file's tab is still shown.
+    int odpowiedzi = 0;
+    const std::function<void()> podglad = o->Podglad().OnPodglad;
+    o->Podglad().OnPodglad = [&odpowiedzi, podglad] {
+        podglad();
+        ++odpowiedzi;
+    };
+    ASSERT_TRUE(CzekajAz([&] { return odpowiedzi >= 8; }, 10000));
+    o->Podglad().OnZmiana(); // what each change of the shown values runs
+    EXPECT_TRUE(o->PageControl->isTabVisible(1));
+    EXPECT_EQ(o->PageControl->currentIndex(), 1);
+    o->Podglad().OnPodglad = podglad;
+    o->grab().save(QDir(qEnvironmentVariable("VANTREL_BINARY_DIR", QDir::tempPath())).filePath(QStringLiteral("okno_plik_bez_pulpitu.png")));
+
+    // Once the user leaves it, the preview's panel flag decides again.
+    o->PageControl->setCurrentIndex(2);
+    o->Podglad().OnZmiana();
+    EXPECT_FALSE(o->PageControl->isTabVisible(1));
+    EXPECT_EQ(o->PageControl->currentIndex(), 2);
+}
+
+TEST_F(SimOkno, DownloadWritesThePanelVersionAndRatingIntoThePreviewRecord)
+{
+    // The preview never ran: what the window knows of the panel comes from the download.
+    TFormZasilacz *o = Okno(1);
+    EXPECT_EQ(o->Podglad().Podglad().WersjaLCD, 0);
+    EXPECT_EQ(o->Podglad().Podglad().Prad, 0);
+    o->PageControl->setTabVisible(1, true);
+    o->PageControl->setCurrentIndex(1);
+    o->PanelWykresow->BtnPobierzWykresy()->click();
+    EXPECT_EQ(o->FPobiera(), pWykresy);
+    ASSERT_TRUE(CzekajAz([o] { return o->Podglad().Podglad().Prad != 0; }, 10000));
+    o->PanelWykresow->BtnPobierzWykresy()->click(); // stop
+    ASSERT_TRUE(CzekajAz([o] { return o->FPobiera() == pNic; }, 10000));
+    EXPECT_EQ(o->Podglad().Podglad().WersjaLCD, 21);
+    EXPECT_EQ(o->Podglad().Podglad().Prad & 0x0FFF, 500);
+    EXPECT_EQ(o->Podglad().Podglad().Prad, o->Pobieracz().Podglad().Prad);
 }

@@ -438,6 +438,35 @@ TEST_F(SimUrzadzenia, MainsFailureShowsInInputsAlarmsAndEvents)
     EXPECT_FALSE(Slowo(Rejestry(1, 0, 19), 4) & 0x04);
 }
 
+TEST_F(SimUrzadzenia, AlarmOutputIsSetWhileEnergisedLikeTheOtherOutputs)
+{
+    // A healthy supply: no alarm word, every output in its normal, energised state.
+    const QByteArray r = Rejestry(6, 0, 32);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(Slowo(r, 3), 0);
+    EXPECT_EQ(Slowo(r, 4), 0);
+    const int we = Slowo(r, 6);
+    EXPECT_TRUE(we & 0x0100) << "APS";
+    EXPECT_TRUE(we & 0x0200) << "PSU";
+    EXPECT_TRUE(we & 0x0400) << "EPS";
+    EXPECT_TRUE(we & 0x1000) << "ALARM output energised: no alarm";
+    // The newest registration record says the same.
+    const int n = Slowo(Rejestry(6, 32, 19), 8);
+    const QByteArray rec = Pamiec(6, n / 2, false).mid(4 + 32 * (n % 2), 32);
+    ASSERT_TRUE(RekordOk(rec));
+    EXPECT_EQ(static_cast<std::uint8_t>(rec[5]) & 0x10, 0x10);
+
+    // An alarm drops the alarm output; its end sets it again.
+    EXPECT_EQ(FSim.Polecenie(QStringLiteral("fuse T:6 aux blown")).left(2), QStringLiteral("ok"));
+    const QByteArray a = Rejestry(6, 0, 32);
+    EXPECT_NE((Slowo(a, 3) << 16) | Slowo(a, 4), 0);
+    EXPECT_FALSE(Slowo(a, 6) & 0x1000);
+    FSim.Polecenie(QStringLiteral("fuse T:6 aux ok"));
+    const QByteArray b = Rejestry(6, 0, 32);
+    EXPECT_EQ((Slowo(b, 3) << 16) | Slowo(b, 4), 0);
+    EXPECT_TRUE(Slowo(b, 6) & 0x1000);
+}
+
 TEST(SimZycie, BatteryDischargesToLowThenRecharges)
 {
     TSymKonfig k = Flota();

@@ -1,12 +1,17 @@
+#include "CzekajAz.h"
 #include "FormInfo.h"
 #include "Jezyki.h"
 #include "Komunikaty.h"
 #include "OknoModalne.h"
+#include "Podpowiedzi.h"
 #include "TytulAplikacji.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QListWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -14,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -319,4 +325,67 @@ TEST(FormInfo, FixedBoxWithOkButton)
     EXPECT_EQ(info.Panel->height(), 87);
     EXPECT_TRUE(info.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(info.LbTekst->text(), QStringLiteral("Rekordów: 2048"));
+}
+
+TEST(FormInfo, GrowsToItsTextSoTheLastLineIsNotCut)
+{
+    const QString Dir = qEnvironmentVariable("VANTREL_BINARY_DIR", QDir::tempPath());
+    const struct { const char *Nazwa; const char *Tekst; bool Rosnie; } przypadki[] = {
+        {"krotki", "EN54 27,6V/3A\nHala/Z7\nAdres: 5\n10.1.1.9:2101", false},
+        {"dlugi", "EN54 27,6V/3A\nHala główna, rozdzielnia północna/Zasilacz centrali pożarowej nr 2\nAdres: 5\n"
+                  "192.168.100.200:2101", true},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.Nazwa);
+        TFormInfo info;
+        info.UstawTekst(QString::fromUtf8(c.Tekst));
+        info.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(info.width(), 258);
+        EXPECT_EQ(info.height() > 121, c.Rosnie);
+        // The whole text fits its label, the label fits the panel, the button stays under it.
+        EXPECT_GE(info.LbTekst->height(), info.LbTekst->heightForWidth(info.LbTekst->width()));
+        EXPECT_LE(info.LbTekst->geometry().bottom(), info.Panel->height());
+        EXPECT_GE(info.BtnOK->y(), info.Panel->geometry().bottom());
+        EXPECT_LE(info.BtnOK->geometry().bottom(), info.height());
+        EXPECT_EQ(info.height() - info.BtnOK->geometry().bottom() - 1, 5);
+        info.grab().save(Dir + QStringLiteral("/forminfo_%1.png").arg(QLatin1String(c.Nazwa)));
+    }
+}
+
+TEST(Podpowiedzi, AHintStaysFiveSecondsWhateverItsLength)
+{
+    TPodpowiedzi::Zainstaluj(qApp);
+    TPodpowiedzi::Zainstaluj(qApp); // once is enough
+    EXPECT_EQ(qApp->findChildren<TPodpowiedzi *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    QWidget okno;
+    okno.resize(300, 100);
+    auto *przycisk = new QPushButton(QStringLiteral("x"), &okno);
+    przycisk->setToolTip(QString(400, QLatin1Char('h')));
+    okno.show();
+    // A tip closes when its window is deactivated: the window is active and the cursor on the button.
+    okno.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+    QCursor::setPos(przycisk->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::processEvents();
+    QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), przycisk->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(przycisk, &e);
+    EXPECT_EQ(przycisk->toolTipDuration(), TPodpowiedzi::KCzasMs);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), przycisk->toolTip());
+    // Qt's own rule would keep this one 22 s.
+    EXPECT_TRUE(TestWspolne::CzekajAz([] { return !QToolTip::isVisible(); }, 15000));
+
+    // An item's own hint in a view follows the same rule.
+    auto *lista = new QListWidget(&okno);
+    lista->setGeometry(0, 40, 300, 60);
+    auto *pozycja = new QListWidgetItem(QStringLiteral("COM3"), lista);
+    pozycja->setToolTip(QStringLiteral("/dev/ttyUSB0"));
+    lista->show();
+    const QPoint p = lista->visualItemRect(pozycja).center();
+    QHelpEvent e2(QEvent::ToolTip, p, lista->viewport()->mapToGlobal(p));
+    QCoreApplication::sendEvent(lista->viewport(), &e2);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("/dev/ttyUSB0"));
+    QToolTip::hideText();
 }

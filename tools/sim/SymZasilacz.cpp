@@ -341,7 +341,8 @@ std::uint8_t TSymZasilacz::WeWyRekordu() const
     } else {
         if (WyjEXTO())
             w |= 0x08;
-        if (Alarmy())
+        // Outputs are set while energised, their normal state: the alarm output drops on an alarm.
+        if (!Alarmy())
             w |= 0x10;
         if (WejLB())
             w |= 0x20;
@@ -417,7 +418,8 @@ QVector<std::uint16_t> TSymZasilacz::Rejestry() const
     } else {
         if (!sterWy && WyjEXTO())
             r6 |= 1 << 11;
-        if (alarm)
+        // Energised (set) while no alarm is present, like EPS, PSU and APS.
+        if (!alarm)
             r6 |= 1 << 12;
         if (FIaux > 0.8 * FK.PradZnam / 100.0)
             r6 |= 1 << 15;
@@ -610,7 +612,7 @@ void TSymZasilacz::GenerujHistorie()
         if (Ogarnet())
             w |= siec ? 0x20 : 0;
         else
-            w |= siec ? 0x40 : 0x10;
+            w |= siec ? 0x40 | 0x10 : 0; // AC in, and the alarm output energised while no alarm
         z.WeWy = w;
         z.Alarm = siec ? 0 : (1u << 4);
         return z;

@@ -5,16 +5,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFormInfo::TFormInfo(QWidget *AOwner)
     : QDialog(AOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormInfo"));
-    setFixedSize(258, 121);
+    setFixedSize(KSzerokosc, KWysokosc);
 
     Panel = new QFrame(this);
     Panel->setObjectName(QStringLiteral("Panel"));
     Panel->setFrameShape(QFrame::NoFrame);
-    Panel->setGeometry(0, 0, 258, 87);
+    Panel->setGeometry(0, 0, KSzerokosc, KWysokoscPanelu);
     QPalette p = Panel->palette();
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     Panel->setPalette(p);
@@ -36,7 +38,7 @@ TFormInfo::TFormInfo(QWidget *AOwner)
     // The same in every language, like the platform's own OK buttons.
     BtnOK = new QPushButton(QStringLiteral("OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnOK->setGeometry(258 - 66 - 8, 121 - 25 - 5, 66, 25);
+    BtnOK->setGeometry(KSzerokosc - 66 - 8, KWysokosc - 25 - 5, 66, 25);
     BtnOK->setDefault(true);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -44,4 +46,13 @@ TFormInfo::TFormInfo(QWidget *AOwner)
 void TFormInfo::UstawTekst(const QString &ATekst)
 {
     LbTekst->setText(ATekst);
+    // The design size, taller when the text needs it (a long name wraps): the last line, the
+    // TCP address, must not be cut off.
+    const QMargins m = Panel->layout()->contentsMargins();
+    const int tekst = LbTekst->heightForWidth(KSzerokosc - m.left() - m.right());
+    const int panel = std::max(KWysokoscPanelu, tekst + m.top() + m.bottom());
+    const int wysokosc = panel + (KWysokosc - KWysokoscPanelu);
+    setFixedSize(KSzerokosc, wysokosc);
+    Panel->setGeometry(0, 0, KSzerokosc, panel);
+    BtnOK->setGeometry(KSzerokosc - 66 - 8, wysokosc - 25 - 5, 66, 25);
 }

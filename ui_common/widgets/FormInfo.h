@@ -13,6 +13,10 @@ class TFormInfo : public QDialog
 public:
     explicit TFormInfo(QWidget *AOwner = nullptr);
 
+    static constexpr int KSzerokosc = 258;
+    static constexpr int KWysokosc = 121;
+    static constexpr int KWysokoscPanelu = 87;
+
     QFrame *Panel;
     QLabel *LbTekst;
     QPushButton *BtnOK;
