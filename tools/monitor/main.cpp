@@ -1,4 +1,7 @@
 // vantrel-monitor: every supply of a workspace watched around the clock, without a window.
+#include "Eksport.h"
+#include "Mqtt.h"
+#include "SerwerMetryk.h"
 #include "Monitor.h"
 #include "Powiadomienia.h"
 #include "Store.h"
@@ -12,6 +15,8 @@
 #include "UstawieniaDemo.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
+#include <QSysInfo>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -90,6 +95,7 @@ public:
     std::unique_ptr<TZapisMonitora> Zapis;
     std::unique_ptr<TPowiadomienia> Powiadomienia;
     std::unique_ptr<TMonitor> Monitor;
+    std::unique_ptr<TEksport> Eksport;
     std::unique_ptr<TSynchronizacjaPierscieni> Synchronizacja;
     std::unique_ptr<QSocketNotifier> Wejscie;
 
@@ -117,6 +123,8 @@ public:
             Zapis->Zmiana(Z);
         if (Powiadomienia)
             Powiadomienia->Powiadom(Z);
+        if (Eksport)
+            Eksport->Zmiana(Z);
     }
 
     // Reads the workspace; false when nothing could be read (the running set then stays).
@@ -134,6 +142,8 @@ public:
                      .arg(l.Powod.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l.Powod))
                      .arg(l.Zasilacze.size()));
         const TMonitor::TRoznica r = Monitor->UstawZasilacze(l.Zasilacze);
+        if (Eksport)
+            Eksport->Przeladowano(r);
         const QString teraz = Czas(QDateTime::currentDateTimeUtc());
         for (const TWpisZasilacza &w : r.Usuniete)
             Linia(QStringLiteral("%1 %2 removed").arg(teraz, Kto(w)));
@@ -147,6 +157,9 @@ public:
     {
         // Downloads first: they use the supplies' devices.
         Synchronizacja.reset();
+        // The last states and "offline" go out while the supplies still exist.
+        if (Eksport)
+            Eksport->Zatrzymaj();
         if (Monitor)
             Monitor->Zatrzymaj(1200);
         if (Powiadomienia)
@@ -264,7 +277,27 @@ int main(int argc, char **argv)
                                                     "port overrides, [Program] StronaKodowa. Options win."),
                                      QStringLiteral("FILE.ini"));
     const QCommandLineOption oQuiet(QStringLiteral("quiet"), QStringLiteral("No line per change on standard output."));
-    P.addOptions({oWorkspace, oDemo, oStore, oPeriod, oSample, oSync, oEvent, oConfig, oQuiet});
+    const QCommandLineOption oMetryki(QStringLiteral("metrics-listen"),
+                                      QStringLiteral("Serve Prometheus metrics on GET /metrics at ADDR:PORT (or PORT; the "
+                                                     "address defaults to 127.0.0.1, any other is an explicit choice)."),
+                                      QStringLiteral("ADDR:PORT"));
+    const QCommandLineOption oMqtt(QStringLiteral("mqtt"),
+                                   QStringLiteral("Publish states (retained), changes and online/offline to the broker at "
+                                                  "mqtt://HOST[:PORT] or mqtts://HOST[:PORT]."),
+                                   QStringLiteral("URL"));
+    const QCommandLineOption oMqttHaslo(QStringLiteral("mqtt-credentials"),
+                                        QStringLiteral("File with the broker's user (first line) and password (second line); "
+                                                       "else VANTREL_MQTT_USER and VANTREL_MQTT_PASSWORD."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption oWitryna(QStringLiteral("site"),
+                                      QStringLiteral("Site name in the MQTT topics vantrel/SITE/... (default: the host name)."),
+                                      QStringLiteral("NAME"));
+    const QCommandLineOption oHa(QStringLiteral("homeassistant"), QStringLiteral("Also send Home Assistant MQTT discovery messages."));
+    const QCommandLineOption oMqttOkres(QStringLiteral("mqtt-interval"),
+                                        QStringLiteral("Seconds between retained state refreshes (default 10; changes go at once)."),
+                                        QStringLiteral("S"));
+    P.addOptions({oWorkspace, oDemo, oStore, oPeriod, oSample, oSync, oEvent, oConfig, oQuiet, oMetryki, oMqtt, oMqttHaslo,
+                  oWitryna, oHa, oMqttOkres});
     P.process(app);
 
     auto uzycie = [](const QString &AT) {
@@ -320,6 +353,33 @@ int main(int argc, char **argv)
             return uzycie(b);
     }
 
+    TEksport::TOpcje eksport;
+    eksport.Metryki = wartosc(oMetryki);
+    eksport.Mqtt = wartosc(oMqtt);
+    eksport.MqttPoswiadczenia = wartosc(oMqttHaslo);
+    eksport.Witryna = wartosc(oWitryna).isEmpty() ? QSysInfo::machineHostName() : wartosc(oWitryna);
+    eksport.HomeAssistant = P.isSet(oHa) || (P.isSet(oConfig) && ini.value(QStringLiteral("Monitor/homeassistant")).toBool());
+    if (const QString v = wartosc(oMqttOkres); !v.isEmpty()) {
+        if (!Sekundy(v, 1, 3600, s))
+            return uzycie(QStringLiteral("--mqtt-interval wants seconds, 1..3600"));
+        eksport.MqttOkresS = int(s);
+    }
+    // A wrong address is a wrong command line, found before anything starts; a password is
+    // never taken from it.
+    if (!eksport.Metryki.isEmpty()) {
+        QHostAddress a;
+        quint16 port = 0;
+        QString b;
+        if (!TSerwerMetryk::ParsujAdres(eksport.Metryki, a, port, &b))
+            return uzycie(QStringLiteral("--metrics-listen: ") + b);
+    }
+    if (!eksport.Mqtt.isEmpty()) {
+        TMqtt::TUstawienia u;
+        QString b;
+        if (!TMqtt::Parsuj(eksport.Mqtt, u, &b))
+            return uzycie(QStringLiteral("--mqtt: ") + b);
+    }
+
     TProgram prg;
     prg.Cicho = P.isSet(oQuiet) || (P.isSet(oConfig) && ini.value(QStringLiteral("Monitor/quiet")).toBool());
     prg.Strona = WybierzStroneKodowa(ini.value(QStringLiteral("Program/StronaKodowa")).toString());
@@ -359,6 +419,22 @@ int main(int argc, char **argv)
     prg.Monitor = std::make_unique<TMonitor>(opcje);
     prg.Monitor->OnZmiana = [&prg](const TZdarzenieZmiany &Z) { prg.Zmiana(Z); };
     prg.Monitor->OnProbka = [&prg](const TWpisZasilacza &W, const TProbka &AP) { prg.Zapis->Probka(W, AP); };
+
+    prg.Eksport = std::make_unique<TEksport>(*prg.Monitor);
+    QObject::connect(prg.Eksport.get(), &TEksport::Komunikat, &prg, [](const QString &AT) { TProgram::Blad(AT); });
+    QObject::connect(prg.Store.get(), &TStore::BladZapisu, prg.Eksport.get(), [&prg] { prg.Eksport->BladMagazynu(); });
+    if (!prg.Eksport->Start(eksport, &blad)) {
+        TProgram::Blad(blad);
+        prg.Eksport.reset();
+        prg.Stop();
+        return KodBlad;
+    }
+    if (prg.Eksport->PortMetryk())
+        prg.Linia(QStringLiteral("%1 metrics on http://%2/metrics")
+                      .arg(Czas(QDateTime::currentDateTimeUtc()))
+                      .arg(eksport.Metryki.contains(u':') ? eksport.Metryki.section(u':', 0, -2) + u':'
+                                                                  + QString::number(prg.Eksport->PortMetryk())
+                                                            : QStringLiteral("127.0.0.1:%1").arg(prg.Eksport->PortMetryk())));
 
     if (demo) {
         if (!prg.UruchomDemo()) {

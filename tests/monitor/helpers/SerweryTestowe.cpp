@@ -2,7 +2,13 @@
 
 #include "CzekajAz.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -72,6 +78,74 @@ void TMosquitto::Zatrzymaj()
 }
 
 TMosquitto::~TMosquitto() { Zatrzymaj(); }
+
+bool TPrometheus::Start(const QList<QPair<QString, QString>> &ACele, QString *ABlad)
+{
+    const QString exe = Program(QStringLiteral("prometheus"));
+    if (exe.isEmpty()) {
+        *ABlad = QStringLiteral("prometheus is not installed (scripts/deps.sh installs it)");
+        return false;
+    }
+    QString cele;
+    for (const auto &c : ACele)
+        cele += QStringLiteral("      - targets: [\"%1\"]\n        labels:\n          site: %2\n").arg(c.first, c.second);
+    QFile konf(FKatalog.filePath(QStringLiteral("prometheus.yml")));
+    if (!konf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    konf.write(QStringLiteral("global:\n  scrape_interval: 1s\n  evaluation_interval: 1s\n"
+                              "scrape_configs:\n  - job_name: vantrel\n    static_configs:\n%1").arg(cele).toUtf8());
+    konf.close();
+    for (int proba = 0; proba < 5; ++proba) {
+        FPort = WolnyPort();
+        FProces = std::make_unique<QProcess>();
+        FProces->setProcessChannelMode(QProcess::MergedChannels);
+        FProces->setStandardOutputFile(FKatalog.filePath(QStringLiteral("prometheus.log")), QIODevice::Append);
+        FProces->start(exe, {QStringLiteral("--config.file=") + konf.fileName(),
+                             QStringLiteral("--storage.tsdb.path=") + FKatalog.filePath(QStringLiteral("data")),
+                             QStringLiteral("--web.listen-address=127.0.0.1:%1").arg(FPort)});
+        if (FProces->waitForStarted(5000) && CzekajNaPort(FPort, 30000))
+            return true;
+        FProces->kill();
+        FProces->waitForFinished(5000);
+    }
+    *ABlad = QStringLiteral("prometheus did not start");
+    return false;
+}
+
+TPrometheus::~TPrometheus()
+{
+    if (FProces) {
+        FProces->terminate();
+        if (!FProces->waitForFinished(10000)) {
+            FProces->kill();
+            FProces->waitForFinished(3000);
+        }
+    }
+}
+
+QJsonArray TPrometheus::Zapytaj(const QString &AZapytanie)
+{
+    QNetworkAccessManager siec;
+    QUrl url(QStringLiteral("http://127.0.0.1:%1/api/v1/query").arg(FPort));
+    // Every reserved character encoded: a bare '+' would reach the server as a space.
+    url.setQuery(QStringLiteral("query=") + QString::fromLatin1(QUrl::toPercentEncoding(AZapytanie)), QUrl::StrictMode);
+    QNetworkReply *r = siec.get(QNetworkRequest(url));
+    QEventLoop petla;
+    QObject::connect(r, &QNetworkReply::finished, &petla, &QEventLoop::quit);
+    QTimer::singleShot(10000, &petla, &QEventLoop::quit);
+    petla.exec();
+    const QByteArray dane = r->isFinished() ? r->readAll() : QByteArray();
+    r->deleteLater();
+    return QJsonDocument::fromJson(dane).object().value(QStringLiteral("data")).toObject().value(QStringLiteral("result")).toArray();
+}
+
+bool TPrometheus::CzekajNa(const QString &AZapytanie, const std::function<bool(const QJsonArray &)> &AWarunek, int AMs)
+{
+    return TestWspolne::CzekajAz([&] {
+        const QJsonArray a = Zapytaj(AZapytanie);
+        return !a.isEmpty() && AWarunek(a);
+    }, AMs);
+}
 
 bool TSubskrybent::Start(quint16 APort, const QString &ATemat, QString *ABlad, bool AZachowaneTez)
 {

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QJsonArray>
+#include <QList>
+#include <QPair>
+
+#include <functional>
 
 #include <memory>
 
@@ -23,6 +28,26 @@ public:
     ~TMosquitto();
     void Zatrzymaj();
     quint16 Port() const { return FPort; }
+
+private:
+    QTemporaryDir FKatalog;
+    std::unique_ptr<QProcess> FProces;
+    quint16 FPort = 0;
+};
+
+// Debian's Prometheus server scraping the given targets every second, with its data in a
+// temporary folder; Zapytaj runs an instant query over its HTTP API.
+class TPrometheus
+{
+public:
+    // ACele: "127.0.0.1:PORT" -> site label.
+    bool Start(const QList<QPair<QString, QString>> &ACele, QString *ABlad);
+    ~TPrometheus();
+    quint16 Port() const { return FPort; }
+    // The "result" array of an instant query, empty on any failure.
+    QJsonArray Zapytaj(const QString &AZapytanie);
+    // Waits until the query gives at least one sample satisfying AWarunek.
+    bool CzekajNa(const QString &AZapytanie, const std::function<bool(const QJsonArray &)> &AWarunek, int AMs);
 
 private:
     QTemporaryDir FKatalog;
