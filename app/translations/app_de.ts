@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>Über das Programm...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Dieses Netzteil ist mit keiner Verbindung verbunden.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flotte</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

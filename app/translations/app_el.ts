@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>Σχετικά...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Αυτό το τροφοδοτικό δεν είναι συνδεδεμένο σε καμία σύνδεση.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Στόλος</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>About...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>This power supply is not attached to any link.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Fleet</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>Acerca de...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Esta fuente no está conectada a ningún enlace.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flota</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>À propos...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Cette alimentation n'est rattachée à aucune liaison.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Parc</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>Névjegy...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Ez a tápegység nincs egyetlen kapcsolathoz sem csatlakoztatva.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flotta</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

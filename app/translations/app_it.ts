@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>Informazioni...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Questo alimentatore non è collegato ad alcun collegamento.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flotta</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

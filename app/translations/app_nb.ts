@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>Om programmet...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Denne strømforsyningen er ikke koblet til noen link.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flåte</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

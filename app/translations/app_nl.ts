@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>Over het programma...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Deze voeding is niet aan een verbinding gekoppeld.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Vloot</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>Acerca de...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Esta fonte não está ligada a nenhuma ligação.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Frota</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>Despre program...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Această sursă nu este atașată niciunei legături.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flotă</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>О программе...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Этот блок питания не подключён ни к одной линии.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Парк</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

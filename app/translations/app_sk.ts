@@ -59,6 +59,14 @@
         <source>O programie...</source>
         <translation>O programe...</translation>
     </message>
+    <message>
+        <source>Ten zasilacz nie jest podłączony do żadnego łącza.</source>
+        <translation>Tento zdroj nie je pripojený k žiadnej linke.</translation>
+    </message>
+    <message>
+        <source>Flota</source>
+        <translation>Flotila</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

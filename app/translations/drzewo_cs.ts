@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Zdroj s názvem „%1“ již existuje.</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Diagnostika linky…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

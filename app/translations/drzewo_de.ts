@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Es gibt bereits ein Netzgerät mit dem Namen „%1“.</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Verbindungsdiagnose…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Υπάρχει ήδη τροφοδοτικό με το όνομα «%1».</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Διάγνωση σύνδεσης…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>There is already a power supply named "%1".</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Link Diagnostics…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

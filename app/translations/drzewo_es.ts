@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Ya existe una fuente de alimentación con el nombre "%1".</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Diagnóstico del enlace…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Une alimentation nommée « %1 » existe déjà.</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Diagnostic de la liaison…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Már létezik „%1” nevű tápegység.</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Kapcsolat diagnosztikája…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

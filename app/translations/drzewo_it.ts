@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Esiste già un alimentatore con il nome "%1".</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Diagnostica del collegamento…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

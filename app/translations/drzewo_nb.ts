@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Det finnes allerede en strømforsyning med navnet "%1".</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Linkdiagnostikk…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

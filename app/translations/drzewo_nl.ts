@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Er bestaat al een voeding met de naam "%1".</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Verbindingsdiagnose…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Já existe uma fonte de alimentação com o nome "%1".</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Diagnóstico da ligação…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

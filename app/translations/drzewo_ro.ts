@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Există deja o sursă cu numele „%1”.</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Diagnoza legăturii…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

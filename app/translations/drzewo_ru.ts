@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Блок питания с именем «%1» уже существует.</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Диагностика линии…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

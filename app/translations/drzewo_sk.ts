@@ -27,6 +27,10 @@
         <source>Istnieje już zasilacz o nazwie "%1".</source>
         <translation>Zdroj s názvom „%1“ už existuje.</translation>
     </message>
+    <message>
+        <source>Diagnostyka łącza…</source>
+        <translation>Diagnostika linky…</translation>
+    </message>
 </context>
 <context>
     <name>TFormProgramMM</name>

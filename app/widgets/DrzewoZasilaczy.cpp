@@ -200,6 +200,13 @@ TDrzewoZasilaczy::TDrzewoZasilaczy(QWidget *AParent) : QTreeWidget(AParent)
     PmNowyZasilacz->setObjectName(QStringLiteral("PmNowyZasilacz"));
     PmUsun = PmDrzewo->addAction(QString(), this, &TDrzewoZasilaczy::PmUsunClick);
     PmUsun->setObjectName(QStringLiteral("PmUsun"));
+    PmDrzewo->addSeparator();
+    PmDiagnostyka = PmDrzewo->addAction(QString(), this, [this] {
+        TZasilaczOkno *okno = FWybranyLisc && !JestGrupa(FWybranyLisc) ? Okno(FWybranyLisc) : nullptr;
+        if (okno && Diagnostyka)
+            Diagnostyka(okno);
+    });
+    PmDiagnostyka->setObjectName(QStringLiteral("PmDiagnostyka"));
     Przetlumacz();
 
     connect(this, &QTreeWidget::itemClicked, this, [this] { DrzewoClick(); });
@@ -225,6 +232,7 @@ void TDrzewoZasilaczy::Przetlumacz()
     PmNowaGrupa->setText(tr("Nowa grupa"));
     PmNowyZasilacz->setText(tr("Nowy zasilacz"));
     PmUsun->setText(tr("Usuń"));
+    PmDiagnostyka->setText(tr("Diagnostyka łącza…"));
 }
 
 void TDrzewoZasilaczy::changeEvent(QEvent *AEvent)
@@ -397,11 +405,13 @@ void TDrzewoZasilaczy::PmDrzewoPopup(const QPoint &APunkt)
         PmNowaGrupa->setVisible(false);
         PmNowyZasilacz->setVisible(JestGrupa(n));
         PmUsun->setVisible(true);
+        PmDiagnostyka->setVisible(!JestGrupa(n));
         setCurrentItem(n);
     } else {
         PmNowaGrupa->setVisible(true);
         PmNowyZasilacz->setVisible(true);
         PmUsun->setVisible(false);
+        PmDiagnostyka->setVisible(false);
     }
     FWybranyLisc = n;
 }

@@ -34,6 +34,7 @@ public:
     QAction *PmNowaGrupa = nullptr;
     QAction *PmNowyZasilacz = nullptr;
     QAction *PmUsun = nullptr;
+    QAction *PmDiagnostyka = nullptr;
 
     // The node of the last context-menu opening (none for empty space); also the node whose
     // name clashed.
@@ -48,6 +49,7 @@ public:
     // From the main window.
     std::function<void(QTreeWidgetItem *AGrupa)> NowyZasilacz;   // the new-supply flow
     std::function<void(TZasilaczOkno *)> WywalMnie;             // removes a supply
+    std::function<void(TZasilaczOkno *)> Diagnostyka;           // the diagnostics of its link
 
     static bool JestGrupa(const QTreeWidgetItem *AWezel);
     static TZasilaczOkno *Okno(const QTreeWidgetItem *AWezel);

@@ -3,10 +3,15 @@
 #include "FormAbout.h"
 #include "DlgModbusKonfig.h"
 #include "DrzewoSplitter.h"
+#include "FormFlota.h"
 #include "FormListaZdarzen.h"
+#include "MbLacze.h"
+#include "MbUrzadzenie.h"
+#include "Powiadomienia.h"
 #include "Jezyki.h"
 #include "Komunikaty.h"
 #include "Modbus.h"
+#include "OknoDiagnostyki.h"
 #include "OknoModbusInfo.h"
 #include "Obszar.h"
 #include "PlikUstawien.h"
@@ -26,6 +31,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +40,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -129,6 +136,14 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     Drzewo = new TDrzewoZasilaczy(PanelPodDrzewo);
     Drzewo->NowyZasilacz = [this](QTreeWidgetItem *AGrupa) { NowyZasilacz(AGrupa); };
     Drzewo->WywalMnie = [this](TZasilaczOkno *AOkno) { WywalMnie(AOkno); };
+    Drzewo->Diagnostyka = [this](TZasilaczOkno *AOkno) {
+        auto *okno = dynamic_cast<TFormZasilacz *>(AOkno);
+        TMbUrzadzenie *u = okno ? okno->Urzadzenie() : nullptr;
+        if (u && u->Lacze())
+            PokazDiagnostykeLacza(u->Lacze(), this);
+        else
+            QMessageBox::information(this, windowTitle(), tr("Ten zasilacz nie jest podłączony do żadnego łącza."));
+    };
     ukladPanelu->addWidget(Drzewo);
 
     ObszarOkien = new QMdiArea(Splitter);
@@ -141,6 +156,35 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);
     setCentralWidget(Splitter);
+
+    FormFlota = new TFormFlota(this);
+    FormFlota->Zasilacze = [this] {
+        QList<TFormZasilacz *> l;
+        for (TZasilaczOkno *z : ListaZasilaczy)
+            if (auto *o = dynamic_cast<TFormZasilacz *>(z))
+                l.append(o);
+        return l;
+    };
+    FormFlota->Grupa = [this](TFormZasilacz *AOkno) { return NazwaGrupy(AOkno); };
+    FormFlota->PokazOkno = [this](TFormZasilacz *AOkno) { PokazZasilacz(AOkno); };
+    DokFlota = new QDockWidget(this);
+    DokFlota->setObjectName(QStringLiteral("DokFlota"));
+    DokFlota->setWidget(FormFlota);
+    addDockWidget(Qt::BottomDockWidgetArea, DokFlota);
+    DokFlota->hide();
+
+    Powiadomienia = new TPowiadomienia(QDBusConnection::sessionBus(), this);
+    Powiadomienia->UstawWlaczone(
+        QSettings(FPlikIni, QSettings::IniFormat).value(QStringLiteral("Program/Powiadomienia"), true).toBool());
+    Powiadomienia->OnKlikniecie = [this](const void *AKlucz) {
+        for (TZasilaczOkno *z : ListaZasilaczy)
+            if (z && z == AKlucz) {
+                showNormal();
+                raise();
+                activateWindow();
+                PokazZasilacz(dynamic_cast<TFormZasilacz *>(z));
+            }
+    };
 
     UtworzMenu();
     Przetlumacz();
@@ -159,7 +203,10 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     FMaster = new TMbMaster(this);
     FMaster->setObjectName(QStringLiteral("Master"));
     // Every device gets its connection status window.
-    UzyjOknaModbusInfo(*FMaster);
+    UzyjOknaModbusInfo(*FMaster, [this](TMbUrzadzenie *AUrzadzenie) {
+        if (AUrzadzenie && AUrzadzenie->Lacze())
+            PokazDiagnostykeLacza(AUrzadzenie->Lacze(), this);
+    });
 
     // Created hidden now and shown on demand.
     FormAbout = new TFormAbout(this);
@@ -190,6 +237,31 @@ void TFormProgramMM::UtworzMenu()
     MiZasilacze->addSeparator();
     MiZasilaczWyjscie = MiZasilacze->addAction(QString(), this, &QWidget::close);
     MiZasilaczWyjscie->setObjectName(QStringLiteral("MiZasilaczWyjscie"));
+    // The desktop's usual keys.
+    MiZasilaczWczytaj->setShortcut(QKeySequence::Open);
+    MiZasilaczZapisz->setShortcut(QKeySequence::Save);
+    MiZasilaczWyjscie->setShortcut(QKeySequence::Quit);
+    MiZasilaczWyjscie->setMenuRole(QAction::QuitRole);
+    AkNastepneOkno = new QAction(this);
+    AkNastepneOkno->setObjectName(QStringLiteral("AkNastepneOkno"));
+    AkNastepneOkno->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence::NextChild});
+    connect(AkNastepneOkno, &QAction::triggered, this, [this] { ObszarOkien->activateNextSubWindow(); });
+    AkPoprzednieOkno = new QAction(this);
+    AkPoprzednieOkno->setObjectName(QStringLiteral("AkPoprzednieOkno"));
+    AkPoprzednieOkno->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence::PreviousChild});
+    connect(AkPoprzednieOkno, &QAction::triggered, this, [this] { ObszarOkien->activatePreviousSubWindow(); });
+    AkPodglad = new QAction(this);
+    AkPodglad->setObjectName(QStringLiteral("AkPodglad"));
+    AkPodglad->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(AkPodglad, &QAction::triggered, this, [this] {
+        QMdiSubWindow *pod = ObszarOkien->activeSubWindow();
+        if (auto *o = pod ? qobject_cast<TFormZasilacz *>(pod->widget()) : nullptr)
+            o->ActPodgladExecute();
+    });
+    for (QAction *a : {AkNastepneOkno, AkPoprzednieOkno, AkPodglad}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
 
     MiOkna = menu->addMenu(QString());
     MiOkna->setObjectName(QStringLiteral("MiOkna"));
@@ -199,6 +271,10 @@ void TFormProgramMM::UtworzMenu()
     MiOknaPionowo->setObjectName(QStringLiteral("MiOknaPionowo"));
     MiOknaWyrownaj = MiOkna->addAction(QString(), this, &TFormProgramMM::MiOknaWyrownajClick);
     MiOknaWyrownaj->setObjectName(QStringLiteral("MiOknaWyrownaj"));
+    MiOkna->addSeparator();
+    MiFlota = DokFlota->toggleViewAction();
+    MiFlota->setObjectName(QStringLiteral("MiFlota"));
+    MiOkna->addAction(MiFlota);
 
     // Languages under their native names, which are never translated.
     MiJezyk = menu->addMenu(QString());
@@ -237,6 +313,8 @@ void TFormProgramMM::Przetlumacz()
     MiOknaPoziomo->setText(tr("Poziomo"));
     MiOknaPionowo->setText(tr("Pionowo"));
     MiOknaWyrownaj->setText(tr("Wyrównaj"));
+    DokFlota->setWindowTitle(tr("Flota"));
+    MiFlota->setText(tr("Flota"));
     MiJezyk->setTitle(tr("Język"));
     MiPomoc->setTitle(tr("Pomoc"));
     MiListaGARNET->setText(tr("Lista awarii GARNET"));
@@ -616,6 +694,20 @@ bool TFormProgramMM::JestAwaria() const
 void TFormProgramMM::TimerGlownyTimer()
 {
     MigajPaskiem(JestAwaria());
+    SprawdzPowiadomienia();
+}
+
+void TFormProgramMM::SprawdzPowiadomienia()
+{
+    for (TZasilaczOkno *z : ListaZasilaczy) {
+        auto *o = dynamic_cast<TFormZasilacz *>(z);
+        if (!o)
+            continue;
+        TMbUrzadzenie *u = o->Urzadzenie();
+        const bool lacze = u && u->Lacze() && u->Lacze()->Zyje();
+        const TStanFloty s = TStanZasilaczaFloty::Stan(o->Podglad(), lacze, false);
+        Powiadomienia->Stan(z, o->windowTitle(), s, TStanZasilaczaFloty::Przyczyna(o->Podglad().Podglad()));
+    }
 }
 
 void TFormProgramMM::MigajPaskiem(bool AMigaj)
@@ -665,6 +757,8 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
         const qsizetype i = ListaZasilaczy.indexOf(z);
         if (i >= 0)
             ListaZasilaczy[i] = nullptr;
+        if (Powiadomienia)
+            Powiadomienia->Zapomnij(z);
         if (Drzewo)
             Drzewo->UsunWezel(Drzewo->WezelOkna(z));
     });
@@ -692,6 +786,7 @@ void TFormProgramMM::WywalMnie(TZasilaczOkno *AOkno)
         pod->deleteLater();
     else if (QWidget *w = AOkno->Okno())
         w->deleteLater();
+    Powiadomienia->Zapomnij(AOkno);
     ListaZasilaczy[i] = nullptr;
 }
 
@@ -865,6 +960,27 @@ void Kafelkuj(QMdiArea *AObszar, const QList<TZasilaczOkno *> &AOkna, Rozmieszcz
 }
 
 } // namespace
+
+void TFormProgramMM::PokazZasilacz(TFormZasilacz *AOkno)
+{
+    if (!AOkno)
+        return;
+    QWidget *w = AOkno;
+    while (w && !qobject_cast<QMdiSubWindow *>(w))
+        w = w->parentWidget();
+    if (auto *pod = qobject_cast<QMdiSubWindow *>(w)) {
+        if (pod->isMinimized())
+            pod->showNormal();
+        pod->show();
+        ObszarOkien->setActiveSubWindow(pod);
+        pod->raise();
+    } else {
+        AOkno->show();
+        AOkno->raise();
+        AOkno->activateWindow();
+    }
+    AOkno->setFocus();
+}
 
 void TFormProgramMM::MiOknaPoziomoClick()
 {

@@ -14,6 +14,9 @@
 #include <optional>
 
 class QAction;
+class QDockWidget;
+class TFormFlota;
+class TPowiadomienia;
 class QActionGroup;
 class QFrame;
 class QMdiArea;
@@ -59,6 +62,20 @@ public:
     QAction *MiOknaPoziomo = nullptr;
     QAction *MiOknaPionowo = nullptr;
     QAction *MiOknaWyrownaj = nullptr;
+    QAction *MiFlota = nullptr;
+    // Keys without a menu item: next/previous supply window, F5 the active window's preview.
+    QAction *AkNastepneOkno = nullptr;
+    QAction *AkPoprzednieOkno = nullptr;
+    QAction *AkPodglad = nullptr;
+    // The fleet overview, docked, hidden until asked for.
+    QDockWidget *DokFlota = nullptr;
+    TFormFlota *FormFlota = nullptr;
+    // Desktop notifications of supplies entering trouble (ini key Program/Powiadomienia, on
+    // unless 0). Fed by the main timer.
+    TPowiadomienia *Powiadomienia = nullptr;
+    void SprawdzPowiadomienia();
+    // Brings a supply's window to the front (restored when minimised).
+    void PokazZasilacz(TFormZasilacz *AOkno);
     QMenu *MiJezyk = nullptr;
     QActionGroup *GrupaJezykow = nullptr;
     QMenu *MiPomoc = nullptr;

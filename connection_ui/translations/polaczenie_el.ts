@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>Η σύνδεση αποκαταστάθηκε.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Διάγνωση…</translation>
+    </message>
 </context>
 </TS>

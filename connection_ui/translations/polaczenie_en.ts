@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>Connection has been restored.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnostics…</translation>
+    </message>
 </context>
 </TS>

@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>La conexión se ha restablecido.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnóstico…</translation>
+    </message>
 </context>
 </TS>

@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>La connexion a été rétablie.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnostic…</translation>
+    </message>
 </context>
 </TS>

@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>A kapcsolat helyreállt.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnosztika…</translation>
+    </message>
 </context>
 </TS>

@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>La connessione è stata ripristinata.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnostica…</translation>
+    </message>
 </context>
 </TS>

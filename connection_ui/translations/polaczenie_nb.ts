@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>Tilkoblingen er gjenopprettet.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnostikk…</translation>
+    </message>
 </context>
 </TS>

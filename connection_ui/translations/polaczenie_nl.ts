@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>De verbinding is hersteld.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnose…</translation>
+    </message>
 </context>
 </TS>

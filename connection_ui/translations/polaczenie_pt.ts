@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>A ligação foi restabelecida.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnóstico…</translation>
+    </message>
 </context>
 </TS>

@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>Conexiunea a fost restabilită.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnoză…</translation>
+    </message>
 </context>
 </TS>

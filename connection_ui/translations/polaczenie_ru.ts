@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>Соединение восстановлено.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Диагностика…</translation>
+    </message>
 </context>
 </TS>

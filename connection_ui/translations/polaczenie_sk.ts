@@ -198,5 +198,9 @@
         <source>Połączenie zostało przywrócone.</source>
         <translation>Pripojenie bolo obnovené.</translation>
     </message>
+    <message>
+        <source>Diagnostyka…</source>
+        <translation>Diagnostika…</translation>
+    </message>
 </context>
 </TS>

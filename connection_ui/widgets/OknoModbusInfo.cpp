@@ -72,10 +72,16 @@ TOknoModbusInfo::TOknoModbusInfo(QWidget *AOwner)
     BtnPrzerwij->setObjectName(QStringLiteral("BtnPrzerwij"));
     BtnPrzerwij->setAutoDefault(false);
 
+    BtnDiagnostyka = new QPushButton(this);
+    BtnDiagnostyka->setObjectName(QStringLiteral("BtnDiagnostyka"));
+    BtnDiagnostyka->setAutoDefault(false);
+    BtnDiagnostyka->hide();
+
     auto *dol = new QHBoxLayout;
     dol->setSpacing(8);
     dol->addWidget(PrBarPostep, 1, Qt::AlignVCenter);
     dol->addSpacing(8);
+    dol->addWidget(BtnDiagnostyka);
     dol->addWidget(BtnOK);
     dol->addWidget(BtnPrzerwij);
 
@@ -96,6 +102,10 @@ TOknoModbusInfo::TOknoModbusInfo(QWidget *AOwner)
 
     connect(BtnOK, &QPushButton::clicked, this, [this]() { BtnOKClick(); });
     connect(BtnPrzerwij, &QPushButton::clicked, this, [this]() { BtnPrzerwijClick(); });
+    connect(BtnDiagnostyka, &QPushButton::clicked, this, [this]() {
+        if (OnDiagnostyka)
+            OnDiagnostyka();
+    });
     connect(TmrClose, &QTimer::timeout, this, [this]() { TmrCloseTimer(); });
 
     Przetlumacz();
@@ -108,6 +118,14 @@ void TOknoModbusInfo::Przetlumacz()
 {
     BtnOK->setText(QStringLiteral("OK"));
     BtnPrzerwij->setText(tr("Anuluj"));
+    BtnDiagnostyka->setText(tr("Diagnostyka…"));
+}
+
+void TOknoModbusInfo::UstawDiagnostyke(std::function<void()> AOnDiagnostyka)
+{
+    OnDiagnostyka = std::move(AOnDiagnostyka);
+    BtnDiagnostyka->setVisible(bool(OnDiagnostyka));
+    Odswiez();
 }
 
 void TOknoModbusInfo::Odswiez()
@@ -168,9 +186,14 @@ void TOknoModbusInfo::changeEvent(QEvent *AEvent)
     QDialog::changeEvent(AEvent);
 }
 
-void UzyjOknaModbusInfo(TMbMaster &AMaster)
+void UzyjOknaModbusInfo(TMbMaster &AMaster, std::function<void(TMbUrzadzenie *)> AOnDiagnostyka)
 {
-    AMaster.SetFabrykaOknaInfo([](TMbUrzadzenie *) -> TMbOknoInfo * { return new TOknoModbusInfo(); });
+    AMaster.SetFabrykaOknaInfo([AOnDiagnostyka](TMbUrzadzenie *AUrzadzenie) -> TMbOknoInfo * {
+        auto *o = new TOknoModbusInfo();
+        if (AOnDiagnostyka)
+            o->UstawDiagnostyke([AOnDiagnostyka, AUrzadzenie] { AOnDiagnostyka(AUrzadzenie); });
+        return o;
+    });
 }
 
 TOknoModbusInfo *OknoModbusInfo(const TMbUrzadzenie *AUrzadzenie)

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -27,7 +29,11 @@ public:
     QProgressBar *PrBarPostep = nullptr;
     QPushButton *BtnOK = nullptr;
     QPushButton *BtnPrzerwij = nullptr;
+    QPushButton *BtnDiagnostyka = nullptr; // shown only when OnDiagnostyka is set
     QTimer *TmrClose = nullptr;
+    // Opens the diagnostics of the device's link.
+    std::function<void()> OnDiagnostyka;
+    void UstawDiagnostyke(std::function<void()> AOnDiagnostyka);
 
 protected:
     void Odswiez() override;
@@ -41,6 +47,7 @@ private:
 };
 
 // From now on every device the master creates gets a TOknoModbusInfo as its status window.
-void UzyjOknaModbusInfo(TMbMaster &AMaster);
+// AOnDiagnostyka (when given) opens the diagnostics of a device's link from its window.
+void UzyjOknaModbusInfo(TMbMaster &AMaster, std::function<void(TMbUrzadzenie *)> AOnDiagnostyka = {});
 // The device's status window when it is a TOknoModbusInfo, else nullptr.
 TOknoModbusInfo *OknoModbusInfo(const TMbUrzadzenie *AUrzadzenie);

@@ -185,11 +185,11 @@ TEST_F(DrzewoTest, TreeViewSettingsAndNodeKinds)
 TEST_F(DrzewoTest, ContextMenuVisibilityAndChosenNode)
 {
     Przyklad();
-    const struct { const char *Na; bool Grupa, Zasilacz, Usun; } przypadki[] = {
-        {"", true, true, false},      // empty space below the rows
-        {"A", false, true, true},     // a group
-        {"a1", false, false, true},   // a grouped supply
-        {"X", false, false, true},    // an ungrouped supply
+    const struct { const char *Na; bool Grupa, Zasilacz, Usun, Diagnostyka; } przypadki[] = {
+        {"", true, true, false, false},      // empty space below the rows
+        {"A", false, true, true, false},     // a group
+        {"a1", false, false, true, true},    // a grouped supply
+        {"X", false, false, true, true},     // an ungrouped supply
     };
     for (const auto &p : przypadki) {
         const QPoint pt = *p.Na ? Punkt(QString::fromUtf8(p.Na)) : QPoint(50, Drzewo->viewport()->height() - 3);
@@ -197,6 +197,7 @@ TEST_F(DrzewoTest, ContextMenuVisibilityAndChosenNode)
         EXPECT_EQ(Drzewo->PmNowaGrupa->isVisible(), p.Grupa) << p.Na;
         EXPECT_EQ(Drzewo->PmNowyZasilacz->isVisible(), p.Zasilacz) << p.Na;
         EXPECT_EQ(Drzewo->PmUsun->isVisible(), p.Usun) << p.Na;
+        EXPECT_EQ(Drzewo->PmDiagnostyka->isVisible(), p.Diagnostyka) << p.Na;
         EXPECT_EQ(Drzewo->FWybranyLisc, *p.Na ? Wezel(QString::fromUtf8(p.Na)) : nullptr) << p.Na;
         if (*p.Na) {
             EXPECT_EQ(Drzewo->currentItem(), Wezel(QString::fromUtf8(p.Na))) << p.Na;
@@ -205,7 +206,13 @@ TEST_F(DrzewoTest, ContextMenuVisibilityAndChosenNode)
     QStringList podpisy;
     for (QAction *a : Drzewo->PmDrzewo->actions())
         podpisy << a->text();
-    EXPECT_EQ(podpisy, (QStringList{"Nowa grupa", "Nowy zasilacz", "Usuń"}));
+    EXPECT_EQ(podpisy, (QStringList{"Nowa grupa", "Nowy zasilacz", "Usuń", QString(), "Diagnostyka łącza…"}));
+    // The diagnostics of a supply's link are asked for that supply's window.
+    QList<TZasilaczOkno *> diagnozowane;
+    Drzewo->Diagnostyka = [&](TZasilaczOkno *AOkno) { diagnozowane << AOkno; };
+    Drzewo->PmDrzewoPopup(Punkt(QStringLiteral("X")));
+    Drzewo->PmDiagnostyka->trigger();
+    EXPECT_EQ(diagnozowane, (QList<TZasilaczOkno *>{TDrzewoZasilaczy::Okno(Wezel(QStringLiteral("X")))}));
     TJezyki::Instancja().UstawAktywny(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(Drzewo->PmNowyZasilacz->text(), QStringLiteral("New Power Supply"));

@@ -1,6 +1,8 @@
 #include "OknoModalne.h"
 #include "FormAbout.h"
+#include "FormFlota.h"
 #include "FormProgramMM.h"
+#include "FormZasilacz.h"
 #include "Jezyki.h"
 #include "Modbus.h"
 #include "ZasilaczOkno.h"
@@ -9,6 +11,7 @@
 #include <QActionGroup>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -158,7 +161,7 @@ TEST_F(FormProgramMMTest, MainMenuItemsAndLanguageOrder)
     EXPECT_EQ(menu, (QStringList{"Zasilacze", "Okna", "Język", "Pomoc"}));
     EXPECT_EQ(Podpisy(okno.MiZasilacze->actions()),
               (QStringList{"Nowy zasilacz", "-", "Wczytaj ustawienia", "Zapisz ustawienia", "-", "Wyjście"}));
-    EXPECT_EQ(Podpisy(okno.MiOkna->actions()), (QStringList{"Poziomo", "Pionowo", "Wyrównaj"}));
+    EXPECT_EQ(Podpisy(okno.MiOkna->actions()), (QStringList{"Poziomo", "Pionowo", "Wyrównaj", "-", "Flota"}));
     EXPECT_EQ(Podpisy(okno.MiPomoc->actions()),
               (QStringList{"Lista awarii GARNET", "Lista zdarzeń EN54", "-", "O programie..."}));
     EXPECT_EQ(Podpisy(okno.MiJezyk->actions()),
@@ -377,6 +380,74 @@ TEST(FormAbout, PictureOpensTheWebPage)
     ASSERT_EQ(odbiorca.Adresy.size(), 1);
     EXPECT_EQ(odbiorca.Adresy[0], TFormAbout::AdresStrony());
     EXPECT_EQ(about.ImageAbout->cursor().shape(), Qt::PointingHandCursor);
+}
+
+
+// The fleet overview: a dock shown and hidden from the Windows menu, captioned in the active
+// language; a supply asked for from it comes to the front of the workspace.
+TEST_F(FormProgramMMTest, FleetDockFromTheWindowsMenu)
+{
+    TOknoTestowe okno(Ini());
+    okno.show();
+    Przetworz();
+    ASSERT_NE(okno.DokFlota, nullptr);
+    EXPECT_FALSE(okno.DokFlota->isVisible());
+    EXPECT_TRUE(okno.MiFlota->isCheckable());
+    okno.MiFlota->trigger();
+    EXPECT_TRUE(okno.DokFlota->isVisible());
+    EXPECT_EQ(okno.DokFlota->widget(), okno.FormFlota);
+    TFormZasilacz *a = okno.DodajZasilacz(QStringLiteral("Pierwszy"), 1, 1000, nullptr);
+    TFormZasilacz *b = okno.DodajZasilacz(QStringLiteral("Drugi"), 2, 1000, nullptr);
+    ASSERT_TRUE(a && b);
+    okno.FormFlota->Odswiez();
+    EXPECT_EQ(okno.FormFlota->Model->rowCount(), 2);
+    okno.PokazZasilacz(a);
+    QCoreApplication::processEvents();
+    ASSERT_NE(okno.ObszarOkien->activeSubWindow(), nullptr);
+    EXPECT_EQ(okno.ObszarOkien->activeSubWindow()->widget(), a);
+    okno.PokazZasilacz(b);
+    EXPECT_EQ(okno.ObszarOkien->activeSubWindow()->widget(), b);
+    TJezyki::Instancja().UstawAktywny(2);
+    Przetworz();
+    EXPECT_EQ(okno.DokFlota->windowTitle(), QStringLiteral("Fleet"));
+    EXPECT_EQ(okno.MiFlota->text(), QStringLiteral("Fleet"));
+    okno.MiFlota->trigger();
+    EXPECT_FALSE(okno.DokFlota->isVisible());
+}
+
+// The desktop's usual keys: open, save, quit; next and previous window; F5 the preview of the
+// active supply window.
+TEST_F(FormProgramMMTest, StandardShortcuts)
+{
+    TOknoTestowe okno(Ini());
+    const struct { QAction *A; QKeySequence K; } klawisze[] = {
+        {okno.MiZasilaczWczytaj, QKeySequence(QKeySequence::Open)},
+        {okno.MiZasilaczZapisz, QKeySequence(QKeySequence::Save)},
+        {okno.MiZasilaczWyjscie, QKeySequence(QKeySequence::Quit)},
+        {okno.AkNastepneOkno, QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+        {okno.AkPoprzednieOkno, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+        {okno.AkPodglad, QKeySequence(Qt::Key_F5)},
+    };
+    for (const auto &k : klawisze) {
+        EXPECT_EQ(k.A->shortcut(), k.K) << k.A->objectName().toStdString();
+        EXPECT_TRUE(okno.actions().contains(k.A) || k.A->associatedObjects().size() > 0)
+            << k.A->objectName().toStdString();
+    }
+    EXPECT_EQ(QKeySequence(QKeySequence::Open).toString(QKeySequence::PortableText), QStringLiteral("Ctrl+O"));
+    okno.show();
+    TFormZasilacz *a = okno.DodajZasilacz(QStringLiteral("A"), 1, 1000, nullptr);
+    TFormZasilacz *b = okno.DodajZasilacz(QStringLiteral("B"), 2, 1000, nullptr);
+    okno.PokazZasilacz(a);
+    okno.AkNastepneOkno->trigger();
+    EXPECT_EQ(okno.ObszarOkien->activeSubWindow()->widget(), b);
+    okno.AkPoprzednieOkno->trigger();
+    EXPECT_EQ(okno.ObszarOkien->activeSubWindow()->widget(), a);
+    EXPECT_FALSE(a->Podglad().PodgladWlaczony());
+    okno.AkPodglad->trigger();
+    EXPECT_TRUE(a->Podglad().PodgladWlaczony());
+    EXPECT_FALSE(b->Podglad().PodgladWlaczony());
+    okno.AkPodglad->trigger();
+    EXPECT_FALSE(a->Podglad().PodgladWlaczony());
 }
 
 #include "test_formprogrammm.moc"

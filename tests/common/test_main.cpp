@@ -16,6 +16,9 @@ int main(int argc, char **argv)
         qputenv("VANTREL_SOURCE_DIR", VANTREL_TEST_SOURCE_DIR);
     if (qEnvironmentVariableIsEmpty("VANTREL_BINARY_DIR"))
         qputenv("VANTREL_BINARY_DIR", VANTREL_TEST_BINARY_DIR);
+    // No test reaches the developer's desktop session (notifications); those that need a bus
+    // start their own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vantrel-test-bus");
 #ifdef VANTREL_TEST_GUI
     QApplication app(argc, argv);
 #else

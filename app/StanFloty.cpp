@@ -1,0 +1,87 @@
+#include "StanFloty.h"
+
+#include "OpisZdarzenia.h"
+
+TStanFloty TStanZasilaczaFloty::Stan(const TPodgladZasilacza &AP, bool AMaLacze, bool ALaczeZawodzi)
+{
+    if (!AP.PodgladWlaczony())
+        return TStanFloty::PodgladWyl;
+    if (!AMaLacze || (ALaczeZawodzi && !AP.Aktualne()))
+        return TStanFloty::BladLacza;
+    if (!AP.Aktualne() || AP.Start())
+        return TStanFloty::Nieaktualne;
+    if ((AP.Status() & stProblem) || !Przyczyna(AP.Podglad()).isEmpty())
+        return TStanFloty::Problem;
+    return TStanFloty::Ok;
+}
+
+QString TStanZasilaczaFloty::NazwaStanu(TStanFloty AStan)
+{
+    switch (AStan) {
+    case TStanFloty::Ok: return tr("w porządku");
+    case TStanFloty::Problem: return tr("problem");
+    case TStanFloty::Nieaktualne: return tr("brak świeżych danych");
+    case TStanFloty::PodgladWyl: return tr("podgląd wyłączony");
+    case TStanFloty::BladLacza: return tr("błąd łącza");
+    }
+    return {};
+}
+
+QString TStanZasilaczaFloty::Przyczyna(const TPodglad &AP)
+{
+    QStringList p;
+    if (AP.TypZasilacza != tzNieznany && !AP.WejAC)
+        p << tr("brak zasilania sieciowego");
+    const quint32 a = AP.BladAlarm;
+    if (a) {
+        const auto bit = [a](int AB) { return (a >> AB) & 1u; };
+        if (RodzinaEMBER(AP.TypZasilacza)) {
+            // The bits the devices document by an event code, in their order of weight.
+            static constexpr std::pair<int, quint8> KBity[] = {{0, 5}, {16, 18}, {7, 53}, {1, 3}, {18, 16}, {23, 17}, {27, 52}};
+            quint32 opisane = 0;
+            for (const auto &[b, kod] : KBity)
+                if (bit(b)) {
+                    p << OpisZdarzenia(AP.TypZasilacza, kod);
+                    opisane |= 1u << b;
+                }
+            if (a & ~opisane)
+                p << tr("alarm 0x%1").arg(a & ~opisane, 8, 16, QLatin1Char('0'));
+        } else if (bit(0)) {
+            p << tr("akumulator niesprawny");
+            if (a & ~1u)
+                p << tr("alarm 0x%1").arg(a & ~1u, 8, 16, QLatin1Char('0'));
+        } else {
+            p << tr("alarm 0x%1").arg(a, 8, 16, QLatin1Char('0'));
+        }
+    }
+    return p.join(QStringLiteral("; "));
+}
+
+QString TStanZasilaczaFloty::Opis(TStanFloty AStan, const TPodglad &AP)
+{
+    if (AStan != TStanFloty::Problem)
+        return NazwaStanu(AStan);
+    const QString p = Przyczyna(AP);
+    return p.isEmpty() ? NazwaStanu(AStan) : NazwaStanu(AStan) + QStringLiteral(": ") + p;
+}
+
+void TJakoscLacza::Probka(qint64 ACzasMs, const TStatystykaLacza::TKopia &K)
+{
+    const TProbka n{ACzasMs, K.Zapytania, K.Odpowiedzi, K.BledyLacza};
+    FZawodzi = !FProbki.empty() && n.BledyLacza > FProbki.back().BledyLacza && n.Odpowiedzi == FProbki.back().Odpowiedzi;
+    FProbki.push_back(n);
+    // Keep one sample at or before the window's start, so the window is covered whole.
+    while (FProbki.size() > 2 && FProbki[1].Ms <= ACzasMs - KOknoMs)
+        FProbki.pop_front();
+}
+
+int TJakoscLacza::Procent() const
+{
+    if (FProbki.size() < 2)
+        return -1;
+    const quint64 z = FProbki.back().Zapytania - FProbki.front().Zapytania;
+    const quint64 o = FProbki.back().Odpowiedzi - FProbki.front().Odpowiedzi;
+    if (z == 0)
+        return -1;
+    return int(std::min<quint64>(100, (o * 100 + z / 2) / z));
+}

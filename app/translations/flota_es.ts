@@ -1,0 +1,140 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pl_PL">
+<context>
+    <name>TStanZasilaczaFloty</name>
+    <message>
+        <source>w porządku</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problema</translation>
+    </message>
+    <message>
+        <source>brak świeżych danych</source>
+        <translation>sin datos recientes</translation>
+    </message>
+    <message>
+        <source>podgląd wyłączony</source>
+        <translation>vista previa desactivada</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>error del enlace</translation>
+    </message>
+    <message>
+        <source>brak zasilania sieciowego</source>
+        <translation>sin red eléctrica</translation>
+    </message>
+    <message>
+        <source>alarm 0x%1</source>
+        <translation>alarma 0x%1</translation>
+    </message>
+    <message>
+        <source>akumulator niesprawny</source>
+        <translation>batería averiada</translation>
+    </message>
+</context>
+<context>
+    <name>TModelFloty</name>
+    <message>
+        <source>Grupa</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Tabliczka</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Sieć</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>U aku</source>
+        <translation>U bat</translation>
+    </message>
+    <message>
+        <source>R aku</source>
+        <translation>R bat</translation>
+    </message>
+    <message>
+        <source>I wyj</source>
+        <translation>I sal</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Wiek danych</source>
+        <translation>Antigüedad</translation>
+    </message>
+    <message>
+        <source>Jakość łącza</source>
+        <translation>Calidad del enlace</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFlota</name>
+    <message>
+        <source>Szukaj: grupa, nazwa, rodzina, stan…</source>
+        <translation>Buscar: grupo, nombre, familia, estado…</translation>
+    </message>
+    <message>
+        <source>Tylko problemy</source>
+        <translation>Solo problemas</translation>
+    </message>
+    <message>
+        <source>Podgląd wszystkich</source>
+        <translation>Vista previa de todas</translation>
+    </message>
+    <message>
+        <source>Włącza podgląd wszystkich zasilaczy, a gdy wszystkie go mają, wyłącza go wszystkim.</source>
+        <translation>Activa la vista previa de todas las fuentes o, si todas la tienen, la desactiva en todas.</translation>
+    </message>
+    <message>
+        <source>jest</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TPowiadomienia</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zasilacz przestał odpowiadać.</source>
+        <translation>La fuente ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>Zasilacz zgłasza problem.</source>
+        <translation>La fuente informa de un problema.</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Mostrar</translation>
+    </message>
+</context>
+</TS>
