@@ -168,6 +168,9 @@ TEST(CsvCliBledy, DamagedFilesAndBadArguments)
         {{QStringLiteral("info"), Brak, QStringLiteral("--language"), QStringLiteral("2")}, 1, "Opening of file"},
         {{QStringLiteral("convert"), Uszkodzony, QStringLiteral("--language"), QStringLiteral("2")}, 1, "Registration file damaged!"},
         {{QStringLiteral("convert"), Uszkodzony, QStringLiteral("--language"), QStringLiteral("16")}, 2, "--language wants 1..15"},
+        {{QStringLiteral("convert"), Uszkodzony, QStringLiteral("--language"), QStringLiteral("en")}, 1, "Registration file damaged!"},
+        {{QStringLiteral("info"), Uszkodzony, QStringLiteral("--language"), QStringLiteral("DE")}, 1, "Aufzeichnungsdatei"},
+        {{QStringLiteral("convert"), Uszkodzony, QStringLiteral("--language"), QStringLiteral("xx")}, 2, "or a code"},
         {{QStringLiteral("convert")}, 2, "name one registration file"},
     };
     for (const Przypadek &P : Tabela) {

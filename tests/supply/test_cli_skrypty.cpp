@@ -282,3 +282,51 @@ TEST_F(CliSkrypty, TraceShowsFramesTimeOutsAndRetransmissions)
 }
 
 } // namespace
+
+namespace {
+
+// read and status with address lists and machine-readable output; info and workspace as JSON.
+TEST_F(CliSkrypty, ReadStatusInfoAndWorkspaceSpeakJsonAndCsvWithAddressLists)
+{
+    TWynik w = Uruchom({QStringLiteral("read"), QStringLiteral("--tcp"), Tcp(PortB), QStringLiteral("--address"),
+                        QStringLiteral("1,4-5"), QStringLiteral("--input"), QStringLiteral("0x0"), QStringLiteral("2"),
+                        QStringLiteral("--format"), QStringLiteral("json")}, Dom.path());
+    ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    const QJsonArray r = QJsonDocument::fromJson(w.Wyjscie.toUtf8()).array();
+    ASSERT_EQ(r.size(), 6) << w.Wyjscie.toStdString();
+    EXPECT_EQ(r[2].toObject().value(QStringLiteral("address")).toInt(), 4);
+    EXPECT_EQ(r[2].toObject().value(QStringLiteral("register")).toInt(), 0);
+    // Register 0 of a QUILL: its family code 2 in bits 8..11.
+    EXPECT_EQ((r[2].toObject().value(QStringLiteral("value")).toInt() >> 8) & 0xF, 2);
+
+    // Text of a list: the address before each line.
+    w = Uruchom({QStringLiteral("read"), QStringLiteral("--tcp"), Tcp(PortB), QStringLiteral("--address"), QStringLiteral("4,5"),
+                 QStringLiteral("--input"), QStringLiteral("0"), QStringLiteral("1")}, Dom.path());
+    ASSERT_EQ(w.Kod, 0);
+    EXPECT_TRUE(w.Wyjscie.startsWith(QLatin1String("4 0 "))) << w.Wyjscie.toStdString();
+
+    // status: one CSV row a supply; a silent address among them gives 3 and the others still print.
+    w = Uruchom({QStringLiteral("status"), QStringLiteral("--tcp"), Tcp(PortB), QStringLiteral("--address"), QStringLiteral("4,5,9"),
+                 QStringLiteral("--timeout"), QStringLiteral("200"), QStringLiteral("--retries"), QStringLiteral("0"),
+                 QStringLiteral("--format"), QStringLiteral("csv")}, Dom.path());
+    EXPECT_EQ(w.Kod, 3) << w.Bledy.toStdString();
+    const QStringList linie = w.Wyjscie.trimmed().split(u'\n');
+    ASSERT_EQ(linie.size(), 3) << w.Wyjscie.toStdString();
+    const QStringList h = PolaCsv(linie[0]);
+    const QStringList quill = PolaCsv(linie[1]);
+    ASSERT_EQ(quill.size(), h.size());
+    EXPECT_EQ(quill[h.indexOf(QStringLiteral("family"))], QStringLiteral("QUILL"));
+    EXPECT_GT(quill[h.indexOf(QStringLiteral("battery_volts"))].toDouble(), 10.0);
+    EXPECT_TRUE(w.Bledy.contains(QLatin1String("address 9"))) << w.Bledy.toStdString();
+
+    w = Uruchom({QStringLiteral("workspace"), Obszar(), QStringLiteral("--format"), QStringLiteral("json"),
+                 QStringLiteral("--code-page"), QStringLiteral("1250")}, Dom.path());
+    ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    const QJsonArray ws = QJsonDocument::fromJson(w.Wyjscie.toUtf8()).array();
+    ASSERT_EQ(ws.size(), 4);
+    EXPECT_EQ(ws[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("GARNET \"1\", wejście"));
+    EXPECT_EQ(ws[3].toObject().value(QStringLiteral("tcp_port")).toInt(), PortB);
+    EXPECT_EQ(ws[3].toObject().value(QStringLiteral("link")).toString(), QStringLiteral("tcp"));
+}
+
+} // namespace

@@ -85,7 +85,10 @@ TEST_F(CliStatus, KazdeUrzadzenieFlotyDemo)
     for (const auto &c : przypadki) {
         SCOPED_TRACE(QStringLiteral("%1:%2").arg(c.A ? "A" : "B").arg(c.Adres).toStdString());
         const TWynik w = Uruchom({"status", "--tcp", Tcp(c.A ? PortA : PortB), "--address", QString::number(c.Adres)});
-        ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+        // The demo's BRISK runs on its battery: a supply in trouble is exit status 3.
+        const bool problem = w.Linie.contains(QStringLiteral("WejAC 0")) || !w.Linie.contains(QStringLiteral("BladAlarm 0x00000000"));
+        ASSERT_EQ(w.Kod, problem ? 3 : 0) << w.Bledy.toStdString();
+        EXPECT_EQ(problem, !c.A && c.Adres == 6);
         EXPECT_TRUE(w.Linie.contains(QStringLiteral("TypZasilacza ") + c.Rodzina)) << w.Linie.join('\n').toStdString();
         EXPECT_TRUE(w.Linie.contains(QStringLiteral("Mutacja ") + c.Mutacja));
         EXPECT_TRUE(w.Linie.contains(QStringLiteral("Tabliczka ") + c.Tabliczka));
@@ -99,7 +102,8 @@ TEST_F(CliStatus, KazdeUrzadzenieFlotyDemo)
 TEST_F(CliStatus, BrakOdpowiedzi)
 {
     const TWynik w = Uruchom({"status", "--tcp", Tcp(PortA), "--address", "9", "--timeout", "200", "--retries", "1"});
-    EXPECT_EQ(w.Kod, 1);
+    // A supply that does not answer is news for a script (3), not a failed command (1).
+    EXPECT_EQ(w.Kod, 3);
     EXPECT_TRUE(w.Bledy.contains("time-out: no reply from address 9")) << w.Bledy.toStdString();
     EXPECT_EQ(w.Linie.join(QString()).trimmed(), QString());
 }

@@ -23,8 +23,9 @@ void DodajOpcjeJezyka(QCommandLineParser &AParser)
     AParser.addOption({QStringLiteral("language"),
                        QStringLiteral("Language of the texts, 1..15 (1 Polish, 2 English, 3 Norwegian, 4 Dutch, 5 French, "
                                       "6 Russian, 7 Czech, 8 German, 9 Spanish, 10 Italian, 11 Romanian, 12 Slovak, "
-                                      "13 Greek, 14 Hungarian, 15 Portuguese; default 1)."),
-                       QStringLiteral("N")});
+                                      "13 Greek, 14 Hungarian, 15 Portuguese; default 1), or its code (pl, en, nb, nl, fr, "
+                                      "ru, cs, de, es, it, ro, sk, el, hu, pt)."),
+                       QStringLiteral("N|CODE")});
 }
 
 bool UstawJezyk(const QCommandLineParser &AParser, QString &AKomunikat)
@@ -32,9 +33,16 @@ bool UstawJezyk(const QCommandLineParser &AParser, QString &AKomunikat)
     if (!AParser.isSet(QStringLiteral("language")))
         return true;
     bool Ok = false;
-    const int N = AParser.value(QStringLiteral("language")).toInt(&Ok);
+    const QString V = AParser.value(QStringLiteral("language")).trimmed().toLower();
+    int N = V.toInt(&Ok);
+    // A code as the translation files name it ("en", "de"; "pl" for the source) as well.
+    for (const TJezyk &J : TabelaJezykow())
+        if (!Ok && V == QLatin1String(J.Kod)) {
+            N = J.Numer;
+            Ok = true;
+        }
     if (!Ok || !TJezyki::Instancja().UstawAktywny(N)) {
-        AKomunikat = QStringLiteral("--language wants 1..15");
+        AKomunikat = QStringLiteral("--language wants 1..15 or a code: pl en nb nl fr ru cs de es it ro sk el hu pt");
         return false;
     }
     return true;

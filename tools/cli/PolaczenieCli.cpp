@@ -261,7 +261,7 @@ bool TPolaczenieCli::OdczytajAdresy(const QCommandLineParser &AParser, QVector<q
             }
     }
     if (!dobry) {
-        ABlad = QStringLiteral("--address wants addresses 1..247 and ranges, e.g. 1,3,5-9");
+        ABlad = QStringLiteral("--address wants 1..247, or a list such as 1,3,5-9");
         return false;
     }
     return true;

@@ -36,6 +36,7 @@ int PolecenieInfo(const QStringList &AArgumenty)
         "address names, and how many records it carries and how many of them give a row when loaded.\n"
         "A damaged file gives the program's message and exit status 1."));
     DodajOpcjeJezyka(p);
+    DodajOpcjeFormatu(p);
     p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("The registration file."));
     if (const int k = ParsujPolecenie(p, AArgumenty); k >= 0)
         return k;
@@ -43,7 +44,8 @@ int PolecenieInfo(const QStringList &AArgumenty)
     if (Poz.size() != 1)
         return BladUzycia(AArgumenty, QStringLiteral("name one registration file"));
     QString Blad;
-    if (!UstawJezyk(p, Blad))
+    TFormat Format;
+    if (!UstawJezyk(p, Blad) || !OdczytajFormat(p, Format, Blad))
         return BladUzycia(AArgumenty, Blad);
 
     const TZawartoscPliku Z = CzytajRejestracje(Poz[0]);
@@ -59,6 +61,23 @@ int PolecenieInfo(const QStringList &AArgumenty)
     for (qsizetype i = 1; i < Z.Zbior.Komorki.size(); ++i)
         Puste += Z.Zbior.Komorki[i].Pusta();
     QTextStream o(stdout);
+    if (Format != TFormat::Tekst) {
+        const int rekordy = int(Z.Zbior.Komorki.size() - 1);
+        QVector<TKolumna> k = {{QStringLiteral("file"), {}}, {QStringLiteral("set"), {}}, {QStringLiteral("set_name"), {}},
+                               {QStringLiteral("cells"), {}}, {QStringLiteral("records"), {}}, {QStringLiteral("rows"), {}},
+                               {QStringLiteral("never_filled"), {}}, {QStringLiteral("time_correction_seconds"), {}},
+                               {QStringLiteral("newest_device_time"), {}}, {QStringLiteral("rating_word"), {}},
+                               {QStringLiteral("supply_version_word"), {}}, {QStringLiteral("panel_version"), {}},
+                               {QStringLiteral("tcp_port"), {}}, {QStringLiteral("address"), {}}, {QStringLiteral("group"), {}},
+                               {QStringLiteral("supply"), {}}, {QStringLiteral("tcp_address"), {}}};
+        const TWiersz w = {Poz[0], int(N.TypRej), NazwaZbioru(N.TypRej), int(Z.KomorekPliku), rekordy,
+                           int(Plik.Tabela()->IloscWierszy()), Puste, int(N.SekKorekta),
+                           Lcd ? QVariant(SekundyNaCzas(N.SekOstatni, N.SekKorekta).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))) : QVariant(), Hex(N.Prad), Hex(N.WersjaPS),
+                           int(N.WersjaLCD), int(N.TcpPort), int(N.AdresRS), Z.Zbior.Grupa, Z.Zbior.Zasilacz,
+                           Z.Zbior.AdresTcp.isEmpty() ? QVariant() : QVariant(Z.Zbior.AdresTcp)};
+        Wypisz(o, Format, k, {w});
+        return KodOk;
+    }
     o << "file:        " << Bezpieczny(Poz[0]) << '\n'
       << "set:         " << N.TypRej << " (" << NazwaZbioru(N.TypRej) << ")\n"
       << "cells:       " << Z.KomorekPliku << " (1 header, " << (Z.Zbior.Komorki.size() - 1) << " records, "

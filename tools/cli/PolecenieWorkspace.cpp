@@ -20,10 +20,15 @@ int PolecenieWorkspace(const QStringList &AArgumenty)
     p.addOption({QStringLiteral("code-page"),
                  QStringLiteral("8-bit code page of the names: 1250, 1251, 1252 or 1253 (default: the locale's)."),
                  QStringLiteral("CP")});
+    DodajOpcjeFormatu(p);
     if (const int k = ParsujPolecenie(p, AArgumenty); k >= 0)
         return k;
     if (p.positionalArguments().size() != 1)
         return BladUzycia(AArgumenty, QStringLiteral("one settings file expected"));
+    TFormat format;
+    QString bladFormatu;
+    if (!OdczytajFormat(p, format, bladFormatu))
+        return BladUzycia(AArgumenty, bladFormatu);
     TStronaKodowa strona = WybierzStroneKodowa(QString());
     if (p.isSet(QStringLiteral("code-page"))) {
         const auto s = StronaKodowaZNazwy(p.value(QStringLiteral("code-page")));
@@ -37,6 +42,33 @@ int PolecenieWorkspace(const QStringList &AArgumenty)
         return KodBlad;
     }
     QTextStream out(stdout);
+    if (format != TFormat::Tekst) {
+        // One row a supply record; a damaged file ends where the program stops loading it.
+        const QVector<TKolumna> k = {
+            {QStringLiteral("group"), {}}, {QStringLiteral("name"), {}}, {QStringLiteral("address"), {}},
+            {QStringLiteral("link"), {}}, {QStringLiteral("port"), {}}, {QStringLiteral("baud"), {}},
+            {QStringLiteral("parity"), {}}, {QStringLiteral("tcp_address"), {}}, {QStringLiteral("tcp_port"), {}},
+            {QStringLiteral("diag_port"), {}}, {QStringLiteral("timeout_ms"), {}}, {QStringLiteral("pause_ms"), {}},
+            {QStringLiteral("retries"), {}}, {QStringLiteral("preview_period_ms"), {}}};
+        QVector<TWiersz> w;
+        for (const Ustawienia::TZasilaczUstawien &z : u.Zasilacze) {
+            const bool tcp = z.TypLacza == Ustawienia::KLaczeTcp;
+            const bool com = z.TypLacza == Ustawienia::KLaczeCom;
+            static const char *const parzystosc[] = {"none", "odd", "even"};
+            w << TWiersz{z.Grupa, z.Nazwa, int(z.Adres),
+                         tcp ? QStringLiteral("tcp") : com ? QStringLiteral("serial") : QStringLiteral("unknown"),
+                         com ? QVariant(z.Port == 255 ? QStringLiteral("AUTO") : QStringLiteral("COM%1").arg(z.Port + 1)) : QVariant(),
+                         com ? (z.BaudRate ? QVariant(int(z.BaudRate)) : QVariant(QStringLiteral("auto"))) : QVariant(),
+                         com && z.Parity < 3 ? QVariant(QString::fromLatin1(parzystosc[z.Parity])) : QVariant(),
+                         tcp ? QVariant(z.TcpAdres) : QVariant(), tcp ? QVariant(int(z.TcpPort)) : QVariant(),
+                         tcp ? QVariant(int(z.PortDiag)) : QVariant(), qint64(z.Timeout), qint64(z.Pauza),
+                         int(z.Powtorzenia), qint64(z.PodgladOkres)};
+        }
+        Wypisz(out, format, k, w);
+        if (u.Uszkodzony)
+            Komunikat(AArgumenty, QStringLiteral("damaged at record %1; the records before it are listed").arg(u.UszkodzonyRekord + 1));
+        return u.Uszkodzony ? KodBlad : KodOk;
+    }
     for (const QString &linia : Ustawienia::OpisUstawien(u))
         out << Bezpieczny(linia) << '\n';
     return u.Uszkodzony ? KodBlad : KodOk;
