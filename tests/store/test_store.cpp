@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -446,7 +448,9 @@ TEST_F(StoreTest, WriterKilledMidWriteLeavesAnIntactStoreMissingOnlyTheLastBatch
         }
         EXPECT_EQ(Integralnosc(Sciezka()), QStringLiteral("ok"));
         EXPECT_GE(Licz(Sciezka(), "SELECT count(*) FROM samples"), Zapisane);
-        EXPECT_EQ(Licz(Sciezka(), "SELECT count(*) FROM samples"), Licz(Sciezka(), "SELECT count(*) FROM changes"));
+        // A sample and the change queued right after it may fall into two batches: the kill can
+        // land between their commits, never inside one.
+        EXPECT_LE(std::abs(Licz(Sciezka(), "SELECT count(*) FROM samples") - Licz(Sciezka(), "SELECT count(*) FROM changes")), 1);
         // Each round starts over in the same store: the old rows are kept under the same id.
         EXPECT_EQ(Licz(Sciezka(), "SELECT count(*) FROM supplies"), 1);
     }
