@@ -2,6 +2,7 @@
 // output format parsed back.
 #include "PlikUstawien.h"
 #include "Symulator.h"
+#include "UruchomProgram.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -21,35 +22,17 @@ struct TWynik
     QString Bledy;
 };
 
-QString Cli()
+// Through the shared runner: nothing of the developer's own set-up reaches the tool, and a
+// fixed locale makes the default code page the same everywhere.
+TWynik Uruchom(const QStringList &AArgumenty, const QString &, int AMs = 120000)
 {
-    return QDir(qEnvironmentVariable("VANTREL_BINARY_DIR")).filePath(QStringLiteral("tools/cli/vantrel-cli"));
-}
-
-// Nothing of the developer's own set-up reaches the tool.
-TWynik Uruchom(const QStringList &AArgumenty, const QString &ADom, int AMs = 120000)
-{
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const QString &k : e.keys())
-        if (k.startsWith(QLatin1String("VANTREL_")) && k != QLatin1String("VANTREL_BINARY_DIR"))
-            e.remove(k);
-    e.insert(QStringLiteral("HOME"), ADom);
-    e.insert(QStringLiteral("XDG_CONFIG_HOME"), ADom + QStringLiteral("/.config"));
-    e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(e);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(Cli(), AArgumenty);
+    QProcessEnvironment dodatki;
+    dodatki.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    const TestWspolne::TWynikProgramu p = TestWspolne::UruchomProgram(TestWspolne::SciezkaCli(), AArgumenty, AMs, dodatki);
     TWynik w;
-    if (!p.waitForStarted(5000) || !p.waitForFinished(AMs)) {
-        p.kill();
-        p.waitForFinished(2000);
-        w.Bledy = QStringLiteral("did not finish");
-        return w;
-    }
-    w.Kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    w.Wyjscie = QString::fromUtf8(p.readAllStandardOutput());
-    w.Bledy = QString::fromUtf8(p.readAllStandardError());
+    w.Kod = p.Skonczyl ? p.Kod : -1;
+    w.Wyjscie = QString::fromUtf8(p.Wyjscie);
+    w.Bledy = p.Skonczyl ? QString::fromUtf8(p.Bledy) : QStringLiteral("did not finish");
     return w;
 }
 
