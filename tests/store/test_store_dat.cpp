@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -85,6 +87,12 @@ struct TPrzypadek
     TZbiorPobierania Zbior;
     int Zapisane; // records the device wrote (above the ring's size: wrapped)
 };
+
+// The case's name in test names: the raw bytes would carry a pointer, different in every build.
+[[maybe_unused]] void PrintTo(const TPrzypadek &AP, std::ostream *AOut)
+{
+    *AOut << AP.Nazwa;
+}
 
 class StoreDat : public ::testing::TestWithParam<TPrzypadek>
 {

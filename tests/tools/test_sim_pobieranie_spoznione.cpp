@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 namespace {
@@ -44,6 +46,12 @@ struct TPrzypadek
     int Opoznienie; // added to every reply
     TZbiorPobierania Zbior;
 };
+
+// The case's name in test names: the raw bytes would carry a pointer, different in every build.
+[[maybe_unused]] void PrintTo(const TPrzypadek &AP, std::ostream *AOut)
+{
+    *AOut << AP.Nazwa;
+}
 
 class SpoznioneOdpowiedzi : public ::testing::TestWithParam<TPrzypadek>
 {
