@@ -1,6 +1,7 @@
 #include "ZapisPliku.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -71,4 +72,19 @@ TWynikPliku ZapiszPlik(const QString &APlik, const QByteArray &ABajty)
         return W;
     }
     return {};
+}
+
+bool MoznaZapisac(const QString &APlik, QString &APrzyczyna)
+{
+    if (QFileInfo(APlik).isDir()) {
+        APrzyczyna = QStringLiteral("it is a folder");
+        return false;
+    }
+    QSaveFile F(APlik);
+    if (!F.open(QIODevice::WriteOnly)) {
+        APrzyczyna = F.errorString();
+        return false;
+    }
+    F.cancelWriting();
+    return true;
 }

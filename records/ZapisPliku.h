@@ -19,3 +19,8 @@ QString KomunikatPliku(TBladPliku ABlad, const QString &APlik);
 // The bytes go beside the target, unbuffered, and replace it only once every byte went out and
 // was flushed: a failed save leaves the previous file as it was and no temporary file behind.
 TWynikPliku ZapiszPlik(const QString &APlik, const QByteArray &ABajty);
+
+// Whether APlik can be saved at all (not a folder, its folder exists and takes a file beside the
+// target), tried before a long piece of work whose result would otherwise be lost; nothing is
+// left behind. False with the reason in APrzyczyna.
+bool MoznaZapisac(const QString &APlik, QString &APrzyczyna);

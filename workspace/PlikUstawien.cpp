@@ -1,5 +1,7 @@
 #include "PlikUstawien.h"
 
+#include "ZapisPliku.h"
+
 #include "LiczCrc.h"
 
 #include <QBuffer>
@@ -270,40 +272,18 @@ QVector<TZasilaczUstawien> RekordyZDrzewa(const QVector<TWezelDrzewa> &ADrzewo)
 TWynikZapisu ZapiszUstawienia(const QString &APlik, const TNaglowekUstawien &ANaglowek,
                               const QVector<TZasilaczUstawien> &AZasilacze, TStronaKodowa AStrona)
 {
+    QByteArray bajty;
+    bajty.reserve(qsizetype(KRozmiarRekordu) * (AZasilacze.size() + 1));
+    const auto dodaj = [&](const TRekord &r) { bajty.append(reinterpret_cast<const char *>(r.data()), qsizetype(r.size())); };
+    dodaj(ZakodujNaglowek(ANaglowek));
+    for (const TZasilaczUstawien &z : AZasilacze)
+        dodaj(ZakodujZasilacz(z, AStrona));
+    // The program's one writer: beside the target, every byte checked, renamed only at the end.
+    const TWynikPliku w = ZapiszPlik(APlik, bajty);
     TWynikZapisu wynik;
-    QSaveFile plik(APlik);
-    // Unbuffered, so that every short write is seen here: a buffered flush that hits a full disk
-    // after part of the data went out reports no error, and the cut file would be committed.
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        wynik.Blad = plik.errorString();
-        return wynik;
-    }
-    const auto blad = [&](int AErrno) {
-        wynik.Blad = plik.error() != QFileDevice::NoError ? plik.errorString() : qt_error_string(AErrno);
-        plik.cancelWriting();
-        return wynik;
-    };
-    qint64 razem = 0;
-    const auto pisz = [&](const TRekord &r) {
-        errno = 0;
-        const qint64 n = plik.write(reinterpret_cast<const char *>(r.data()), qint64(r.size()));
-        if (n > 0)
-            razem += n;
-        return n == qint64(r.size());
-    };
-    if (!pisz(ZakodujNaglowek(ANaglowek)))
-        return blad(errno);
-    for (const TZasilaczUstawien &z : AZasilacze) {
-        if (!pisz(ZakodujZasilacz(z, AStrona)))
-            return blad(errno);
-    }
-    if (plik.size() != razem)
-        return blad(EIO);
-    if (!plik.commit()) {
-        wynik.Blad = plik.errorString();
-        return wynik;
-    }
-    wynik.Ok = true;
+    wynik.Ok = w.Ok();
+    if (!wynik.Ok)
+        wynik.Blad = w.Przyczyna.isEmpty() ? w.Komunikat : w.Przyczyna;
     return wynik;
 }
 

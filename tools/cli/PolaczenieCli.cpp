@@ -31,16 +31,6 @@ const quint32 KPredkosci[] = {9600, 19200, 38400, 57600, 115200};
 // The port a --device PATH is carried on when no --com names one.
 const quint8 PortUrzadzenia = 254;
 
-// The program's own preferences file: beside the executable for a portable install, else in
-// the user's configuration folder.
-QString PlikIni()
-{
-    const QString obok = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Vantrel.ini"));
-    if (QFileInfo(obok).isFile())
-        return obok;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vantrel/Vantrel.ini");
-}
-
 bool Liczba(const QString &ATekst, quint64 AMin, quint64 AMax, quint64 &AWynik)
 {
     bool ok = false;
@@ -49,6 +39,15 @@ bool Liczba(const QString &ATekst, quint64 AMin, quint64 AMax, quint64 &AWynik)
 }
 
 } // namespace
+
+QString TPolaczenieCli::PlikIni()
+{
+    // Beside the executable for a portable install, else in the user's configuration folder.
+    const QString obok = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Vantrel.ini"));
+    if (QFileInfo(obok).isFile())
+        return obok;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vantrel/Vantrel.ini");
+}
 
 void TPolaczenieCli::DodajOpcje(QCommandLineParser &P)
 {

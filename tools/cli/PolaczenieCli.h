@@ -16,6 +16,8 @@ class TPolaczenieCli
 {
 public:
     static void DodajOpcje(QCommandLineParser &AParser);
+    // The program's preferences file (Vantrel.ini), where the serial port overrides live.
+    static QString PlikIni();
     // Defaults a command wants instead of the usual ones (a scan's short time-out); before Odczytaj.
     void UstawDomyslne(quint32 ATimeOutCom, quint32 ATimeOutTcp, quint8 APowtorz)
     {

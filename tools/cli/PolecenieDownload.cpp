@@ -2,13 +2,13 @@
 // device, by the program's own download state machine, into a registration file.
 #include "PolaczenieCli.h"
 #include "Polecenia.h"
+#include "ZapisPliku.h"
 
 #include "PlikRejestracji.h"
 #include "PobieranieSamodzielne.h"
 #include "Rej.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
 
@@ -96,24 +96,6 @@ extern "C" void NaSygnal(int)
     Przerwij = 1;
 }
 
-// The target is tried before anything is fetched: a folder, a missing folder or one without
-// write permission would otherwise throw a whole download away at the end.
-bool CelZapisu(const QString &APlik, QString &ABlad)
-{
-    const QFileInfo I(APlik);
-    if (I.isDir()) {
-        ABlad = QStringLiteral("it is a folder");
-        return false;
-    }
-    QSaveFile F(APlik);
-    if (!F.open(QIODevice::WriteOnly)) {
-        ABlad = F.errorString();
-        return false;
-    }
-    F.cancelWriting();
-    return true;
-}
-
 int PolecenieDownload(const QStringList &AArgumenty)
 {
     QCommandLineParser p;
@@ -172,7 +154,8 @@ int PolecenieDownload(const QStringList &AArgumenty)
             return BladUzycia(AArgumenty, QStringLiteral("--stall wants 1..3600 seconds"));
     }
 
-    if (!CelZapisu(plik, blad)) {
+    // Tried before anything is fetched: a bad target would otherwise throw the download away.
+    if (!MoznaZapisac(plik, blad)) {
         Komunikat(AArgumenty, QStringLiteral("cannot write %1: %2").arg(plik, blad));
         return KodBlad;
     }

@@ -1,6 +1,7 @@
 // vantrel-cli fleet: every supply of a workspace polled at once (all links in parallel, each
 // link's devices in turn, as the program polls them), one line per supply.
 #include "PlikUstawien.h"
+#include "PolaczenieCli.h"
 #include "PolaczeniaUstawien.h"
 #include "Polecenia.h"
 #include "StatusPodgladu.h"
@@ -39,15 +40,6 @@ struct TObserwowany
     bool BladLacza = false;
     bool Milczy = false;  // retries exhausted without a reply
 };
-
-// The program's preferences file, as the other commands find it.
-QString PlikIniCli()
-{
-    const QString obok = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Vantrel.ini"));
-    if (QFileInfo(obok).isFile())
-        return obok;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vantrel/Vantrel.ini");
-}
 
 QString OpisLacza(const Ustawienia::TZasilaczUstawien &R)
 {
@@ -142,7 +134,7 @@ int PolecenieFleet(const QStringList &AArgumenty)
         szeregowe = szeregowe || r.TypLacza == Ustawienia::KLaczeCom;
     if (szeregowe) {
         auto &mapa = TPortySzeregowe::Instancja();
-        QSettings ini(PlikIniCli(), QSettings::IniFormat);
+        QSettings ini(TPolaczenieCli::PlikIni(), QSettings::IniFormat);
         mapa.Wczytaj(ini);
         if (!mapa.WczytajSrodowisko(&blad)) {
             Komunikat(AArgumenty, QStringLiteral("VANTREL_PORT_MAP: ") + blad);

@@ -1,5 +1,7 @@
 #include "Wyjscie.h"
 
+#include "Csv.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,9 +104,8 @@ QJsonValue Json(const QVariant &V)
 
 QString KomorkaCsv(const QVariant &V)
 {
-    QString t = Tekst(V);
-    if (!Liczbowa(V) && !t.isEmpty() && QStringLiteral("=+-@\t\r").contains(t.front()))
-        t.prepend(u'\'');
+    // Text cells as the program's own export neutralises them; numbers stay numbers.
+    QString t = Liczbowa(V) ? Tekst(V) : BezpiecznaKomorkaCsv(Tekst(V));
     if (t.contains(u',') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r')) {
         t.replace(QLatin1String("\""), QLatin1String("\"\""));
         t = u'"' + t + u'"';
