@@ -85,3 +85,19 @@ int TJakoscLacza::Procent() const
         return -1;
     return int(std::min<quint64>(100, (o * 100 + z / 2) / z));
 }
+
+TWartosciFloty WartosciFloty(const TPodglad &AP)
+{
+    TWartosciFloty w;
+    if (AP.TypZasilacza == tzNieznany)
+        return w;
+    const bool quill = AP.TypZasilacza == tzQUILL;
+    w.Uaku = AP.Uaku;
+    // QUILL gives milliohms and its output current as I1.
+    w.Iwyj = quill ? AP.I1 : AP.Iaux;
+    if (RodzinaEMBER(AP.TypZasilacza)) {
+        w.Raku = quill ? AP.Raku1 / 1000.0f : AP.Raku1;
+        w.Taku = AP.Taku;
+    }
+    return w;
+}

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <deque>
+#include <optional>
 
 enum class TStanFloty { Ok, Problem, Nieaktualne, PodgladWyl, BladLacza };
 
@@ -26,6 +27,14 @@ public:
     // The state with its reason, as the state column shows it.
     static QString Opis(TStanFloty AStan, const TPodglad &APodglad);
 };
+
+// The measured values the overview shows, in ohms and amperes whatever the family gives; a
+// value the family has no sensor for is empty (GARNET: battery resistance and temperature).
+struct TWartosciFloty
+{
+    std::optional<float> Uaku, Raku, Iwyj, Taku;
+};
+TWartosciFloty WartosciFloty(const TPodglad &APodglad);
 
 // Good replies per request of one link over a sliding window, from its counters sampled
 // now and then (no traffic of its own).

@@ -308,21 +308,15 @@ void TFormFlota::Odswiez()
                       : p.TypZasilacza == tzGARNET ? TPodgladZasilacza::TabliczkaGARNET(p)
                                                    : TPodgladZasilacza::TabliczkaEMBER(p);
         const bool dane = znany && (w.StanFloty == TStanFloty::Ok || w.StanFloty == TStanFloty::Problem);
-        // A family without the measurement shows a dash, not a zero: GARNET has no battery
-        // resistance or temperature, QUILL gives milliohms and its output current as I1.
-        const bool quill = p.TypZasilacza == tzQUILL;
-        const bool zAku = dane && RodzinaEMBER(p.TypZasilacza);
-        const float raku = quill ? p.Raku1 / 1000.0f : p.Raku1;
-        const float iwyj = quill ? p.I1 : p.Iaux;
-        const float wart[4] = {p.Uaku, raku, iwyj, p.Taku};
-        const bool jest[4] = {dane, zAku, dane, zAku};
+        const TWartosciFloty v = dane ? WartosciFloty(p) : TWartosciFloty{};
+        const std::optional<float> wart[4] = {v.Uaku, v.Raku, v.Iwyj, v.Taku};
         for (int i = 0; i < 4; ++i)
-            w.Liczby[i] = jest[i] ? double(wart[i]) : -1e9;
+            w.Liczby[i] = wart[i] ? double(*wart[i]) : -1e9;
         w.Siec = dane ? (p.WejAC ? tr("jest") : tr("brak")) : KBrak;
-        w.Uaku = dane ? TPodgladZasilacza::TekstNapiecia(p.Uaku) : KBrak;
-        w.Raku = zAku ? TPodgladZasilacza::TekstRezystancji(raku) : KBrak;
-        w.Iwyj = dane ? TPodgladZasilacza::TekstPradu(iwyj) : KBrak;
-        w.Temp = zAku ? TPodgladZasilacza::TekstTemperatury(p.Taku) : KBrak;
+        w.Uaku = v.Uaku ? TPodgladZasilacza::TekstNapiecia(*v.Uaku) : KBrak;
+        w.Raku = v.Raku ? TPodgladZasilacza::TekstRezystancji(*v.Raku) : KBrak;
+        w.Iwyj = v.Iwyj ? TPodgladZasilacza::TekstPradu(*v.Iwyj) : KBrak;
+        w.Temp = v.Taku ? TPodgladZasilacza::TekstTemperatury(*v.Taku) : KBrak;
         const bool byl = znany && pz.PodgladWlaczony();
         const double wiek = double(pz.OdOdczytu()) / 10.0;
         w.Liczby[4] = byl ? wiek : 1e9;

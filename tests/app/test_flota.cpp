@@ -300,3 +300,32 @@ TEST(StanFloty, LinkQualityOverTheLastFiveMinutes)
 }
 
 } // namespace
+
+// Values the overview shows: a family without the sensor gives none, QUILL's milliohms in ohms.
+TEST(StanFloty, ValuesFollowTheFamily)
+{
+    struct TPrzypadek { TTypZasilacza Typ; bool Raku; bool Taku; double Ohmy; double Prad; };
+    const TPrzypadek przypadki[] = {
+        {tzGARNET, false, false, 0, 1.5}, {tzEMBER, true, true, 0.12, 1.5}, {tzQUILL, true, true, 0.12, 0.7},
+        {tzTAVOR, true, true, 0.12, 1.5},
+    };
+    for (const TPrzypadek &c : przypadki) {
+        TPodglad p{};
+        p.TypZasilacza = c.Typ;
+        p.Uaku = 27.5f;
+        p.Iaux = 1.5f;
+        p.I1 = 0.7f;
+        p.Taku = 26;
+        p.Raku1 = c.Typ == tzQUILL ? 120.0f : 0.12f;
+        const TWartosciFloty w = WartosciFloty(p);
+        SCOPED_TRACE(int(c.Typ));
+        ASSERT_TRUE(w.Uaku && w.Iwyj);
+        EXPECT_NEAR(*w.Iwyj, c.Prad, 1e-6);
+        EXPECT_EQ(w.Raku.has_value(), c.Raku);
+        EXPECT_EQ(w.Taku.has_value(), c.Taku);
+        if (w.Raku) {
+            EXPECT_NEAR(*w.Raku, c.Ohmy, 1e-6);
+        }
+    }
+    EXPECT_FALSE(WartosciFloty(TPodglad{}).Uaku.has_value());
+}
