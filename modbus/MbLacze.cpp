@@ -10,14 +10,28 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <linux/futex.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
 
 std::atomic<quint64> GNumerPodlaczenia{0};
+
+// How long the link thread looks for the step's end before it sleeps.
+constexpr int KSpinUs = 20;
+
+inline void Pauza()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 QString TekstWyjatku(const std::exception_ptr &AWyjatek)
 {
@@ -33,6 +47,18 @@ QString TekstWyjatku(const std::exception_ptr &AWyjatek)
 }
 
 } // namespace
+
+// std::atomic<int>::notify_one() makes a system call even when nobody waits; these are the
+// two halves of the same futex, the waiter marked in the value itself.
+void Modbus::FutexCzekaj(std::atomic<int> *AStan, int AWartosc)
+{
+    ::syscall(SYS_futex, reinterpret_cast<int *>(AStan), FUTEX_WAIT_PRIVATE, AWartosc, nullptr, nullptr, 0);
+}
+
+void Modbus::FutexBudz(std::atomic<int> *AStan)
+{
+    ::syscall(SYS_futex, reinterpret_cast<int *>(AStan), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
 
 TMbLacze::TMbLacze(TMbMaster *AMaster, TTypLacza ATyp) : FTyp(ATyp), FMaster(AMaster)
 {
@@ -539,8 +565,20 @@ std::exception_ptr TMbLacze::Synchronizuj(TKrok AKrok, void *AKontekst)
     FKrokBlad = nullptr;
     FKrokStan.store(ksCzeka, std::memory_order_release);
     Budz();
-    for (int s = FKrokStan.load(std::memory_order_acquire); s != ksGotowy; s = FKrokStan.load(std::memory_order_acquire))
-        FKrokStan.wait(s, std::memory_order_acquire);
+    // A main thread that was idle runs the step within a few microseconds: that long the link
+    // thread looks without sleeping (a sleep and its wake-up cost more). Then it sleeps, with a
+    // mark that tells the main thread to wake it.
+    const auto doKiedy = std::chrono::steady_clock::now() + std::chrono::microseconds(KSpinUs);
+    for (int i = 0; FKrokStan.load(std::memory_order_acquire) != ksGotowy; ++i) {
+        Pauza();
+        if ((i & 15) == 15 && std::chrono::steady_clock::now() > doKiedy)
+            break;
+    }
+    for (int s = FKrokStan.load(std::memory_order_acquire); s != ksGotowy; s = FKrokStan.load(std::memory_order_acquire)) {
+        if (!(s & ksSpi) && !FKrokStan.compare_exchange_weak(s, s | ksSpi, std::memory_order_acq_rel))
+            continue;
+        Modbus::FutexCzekaj(&FKrokStan, s | ksSpi);
+    }
     FKrokStan.store(ksBrak, std::memory_order_relaxed);
     FKrok = nullptr;
     FKrokKontekst = nullptr;
@@ -560,9 +598,12 @@ void TMbLacze::PrzyjmijKrok()
     while (::read(FBudzik, &ile, sizeof ile) < 0 && errno == EINTR) {
     }
     // Taken once: a step that runs an event loop of its own sees its own wake-up as done.
-    int czeka = ksCzeka;
-    if (!FKrokStan.compare_exchange_strong(czeka, ksTrwa, std::memory_order_acquire, std::memory_order_relaxed))
-        return;
+    int czeka = FKrokStan.load(std::memory_order_acquire);
+    do {
+        if ((czeka & ~ksSpi) != ksCzeka)
+            return;
+    } while (!FKrokStan.compare_exchange_weak(czeka, ksTrwa | (czeka & ksSpi), std::memory_order_acquire,
+                                              std::memory_order_acquire));
     std::exception_ptr blad;
     try {
         FKrok(FKrokKontekst);
@@ -570,8 +611,8 @@ void TMbLacze::PrzyjmijKrok()
         blad = std::current_exception();
     }
     FKrokBlad = blad;
-    FKrokStan.store(ksGotowy, std::memory_order_release);
-    FKrokStan.notify_one();
+    if (FKrokStan.exchange(ksGotowy, std::memory_order_acq_rel) & ksSpi)
+        Modbus::FutexBudz(&FKrokStan);
 }
 
 void TMbLacze::ZalogujZdarzenie(const std::exception_ptr &ABlad)

@@ -52,6 +52,13 @@
 
 class QSocketNotifier;
 
+namespace Modbus {
+// Sleeps while *AStan == AWartosc (or until woken); wakes one sleeper.
+void FutexCzekaj(std::atomic<int> *AStan, int AWartosc);
+void FutexBudz(std::atomic<int> *AStan);
+static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+} // namespace Modbus
+
 class TMbLacze : public QThread
 {
 public:
@@ -224,7 +231,7 @@ private:
     // through FKrokStan (release/acquire, visible to thread checkers); FBudzik, an eventfd, wakes
     // the main thread's event loop through FBudzikNotifier, or CzekajNaKoniec directly. The link
     // thread sleeps on FKrokStan only when the step is not done yet.
-    enum : int { ksBrak = 0, ksCzeka = 1, ksTrwa = 2, ksGotowy = 3 };
+    enum : int { ksBrak = 0, ksCzeka = 1, ksTrwa = 2, ksGotowy = 3, ksSpi = 0x10 /* the link thread sleeps */ };
     std::atomic<int> FKrokStan{ksBrak};
     TKrok FKrok = nullptr;
     void *FKrokKontekst = nullptr;
