@@ -110,7 +110,7 @@ fi
 # alone beside them. Three rounds; the ratio is taken per round from the medians.
 jednorazowy() {
   local simlog="$out/sim8.txt" pty="" i r
-  "$sim" --tcp 0 --reply-ms 0 </dev/null >"$simlog" 2>&1 &
+  "$sim" --tcp 0 --reply-ms 0 --baud 0 </dev/null >"$simlog" 2>&1 &
   local simpid=$!
   for i in $(seq 1 100); do
     pty="$(sed -n 's/^line C: pty \([^ ]*\).*/\1/p' "$simlog")"
@@ -330,7 +330,7 @@ EOF
 
 ## 8. vantrel-cli as a one-shot program
 
-\`vantrel-sim\` (demo fleet, device reply time 0) on its pseudo-terminal; one read of input
+\`vantrel-sim\` (demo fleet, device reply time 0, no wire emulation) on its pseudo-terminal; one read of input
 registers 0..50 of address 1 at 115200 bit/s by \`vantrel-cli read\` (start, open the port, the
 read through the link thread, print, close, exit) and by a one-shot libmodbus program
 (\`bench/odczyt_libmodbus.c\`: connect, read, print, close), alternating, each timed as a whole
