@@ -438,7 +438,7 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             if (FIleOdczytano != 2) {
                 fTimeOut = true;
             } else {
-                const bool wyjatekUrz = (static_cast<quint8>(FBufRX[1]) & 0x80) != 0;
+                const bool wyjatekUrz = (static_cast<quint8>(FBufRX.at(1)) & 0x80) != 0;
                 const quint32 reszta = wyjatekUrz ? 3u
                                                   : (FZadanie.ZadOczekiwane > 2 ? FZadanie.ZadOczekiwane - 2u : 0u);
                 n = 0;
@@ -449,9 +449,9 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                 const bool dlugoscOk = (wyjatekUrz && FIleOdczytano == 5) || FIleOdczytano == FZadanie.ZadOczekiwane;
                 if (!dlugoscOk) {
                     fTimeOut = true;
-                } else if (static_cast<quint8>(FBufRX[0]) != adres
+                } else if (static_cast<quint8>(FBufRX.at(0)) != adres
                            || (FZadanie.ZadDane.size() > 1
-                               && (static_cast<quint8>(FBufRX[1]) & 0x7F) != (static_cast<quint8>(FZadanie.ZadDane[1]) & 0x7F))) {
+                               && (static_cast<quint8>(FBufRX.at(1)) & 0x7F) != (static_cast<quint8>(FZadanie.ZadDane.at(1)) & 0x7F))) {
                     // Another function's reply is some other request's, even with a good CRC.
                     fDane = true;
                     TStatystykaLacza::Dodaj(FStatystyka.BledyAdresu);
@@ -476,11 +476,11 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                 const QByteArray odebrane = FBufRX.left(static_cast<qsizetype>(FIleOdczytano));
                 TRamkaLacza::TWerdykt w = TRamkaLacza::wDobra;
                 if (fOdebrano)
-                    w = (static_cast<quint8>(FBufRX[1]) & 0x80) ? TRamkaLacza::wWyjatek : TRamkaLacza::wDobra;
+                    w = (static_cast<quint8>(FBufRX.at(1)) & 0x80) ? TRamkaLacza::wWyjatek : TRamkaLacza::wDobra;
                 else if (fTimeOut)
                     w = FIleOdczytano == 0 ? TRamkaLacza::wBrak : TRamkaLacza::wZlaDlugosc;
                 else if (fDane)
-                    w = static_cast<quint8>(FBufRX[0]) != adres ? TRamkaLacza::wZlyAdres : TRamkaLacza::wZlyCrc;
+                    w = static_cast<quint8>(FBufRX.at(0)) != adres ? TRamkaLacza::wZlyAdres : TRamkaLacza::wZlyCrc;
                 Podsluch(fTimeOut ? TRamkaLacza::rTimeOut : TRamkaLacza::rOdebrana, w, odebrane);
             }
             // A good reply, the progress report and the end of the request (with the empty
