@@ -26,6 +26,13 @@ namespace {
 
 constexpr quint8 KPortCom = 2; // COM3, mapped onto the slave's pty
 
+// VANTREL_BENCH_TYLKO_VANTREL=1: Vantrel's side alone, for counting its system calls and thread
+// switches per request with perf (no figure is written).
+bool TylkoVantrel()
+{
+    return qEnvironmentVariableIntValue("VANTREL_BENCH_TYLKO_VANTREL") == 1;
+}
+
 // N reads through a device's queue, each queued by the previous one's callback (one request in
 // flight, as the libmodbus loop has). Seconds, or -1 when a reply was missing.
 double CzytajVantrel(TMbUrzadzenie *AU, quint16 AIlosc, int AN)
@@ -113,7 +120,10 @@ void BM_SzeregoweVsLibmodbus(benchmark::State &AStan)
     for (auto _ : AStan) {
         const bool vantrelPierwszy = partie % 2 == 0;
         double v = 0, l = 0;
-        if (vantrelPierwszy) {
+        if (TylkoVantrel()) {
+            v = PartiaCom(master, ilosc, n);
+            l = v;
+        } else if (vantrelPierwszy) {
             v = PartiaCom(master, ilosc, n);
             l = PartiaLibmodbus(slave.Sciezka(), ilosc, n);
         } else {
@@ -131,7 +141,7 @@ void BM_SzeregoweVsLibmodbus(benchmark::State &AStan)
     }
     mapa.UsunNadpisania();
     mapa.SetRegulaDomyslna(true);
-    if (partie == 0)
+    if (partie == 0 || TylkoVantrel())
         return;
     const double rV = n * partie / sV, rL = n * partie / sL;
     AStan.counters["vantrel_req_s"] = rV;
@@ -267,7 +277,10 @@ void BM_TcpVsSurowy(benchmark::State &AStan)
                     return -1.0;
             return static_cast<double>(t.nsecsElapsed()) / 1e9;
         };
-        if (vantrelPierwszy) {
+        if (TylkoVantrel()) {
+            v = CzytajVantrel(u.get(), ilosc, n);
+            s = v;
+        } else if (vantrelPierwszy) {
             v = CzytajVantrel(u.get(), ilosc, n);
             s = surowe();
         } else {
@@ -285,7 +298,7 @@ void BM_TcpVsSurowy(benchmark::State &AStan)
     }
     u.reset();
     lacze.reset();
-    if (partie == 0)
+    if (partie == 0 || TylkoVantrel())
         return;
     const double rV = n * partie / sV, rS = n * partie / sS;
     AStan.counters["vantrel_req_s"] = rV;
