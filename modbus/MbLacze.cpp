@@ -22,7 +22,7 @@ namespace {
 std::atomic<quint64> GNumerPodlaczenia{0};
 
 // How long the link thread looks for the step's end before it sleeps.
-constexpr int KSpinUs = 20;
+constexpr int KSpinUs = 10;
 
 inline void Pauza()
 {
