@@ -21,18 +21,6 @@ namespace {
 
 std::atomic<quint64> GNumerPodlaczenia{0};
 
-// How long the link thread looks for the step's end before it sleeps.
-constexpr int KSpinUs = 10;
-
-inline void Pauza()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
 QString TekstWyjatku(const std::exception_ptr &AWyjatek)
 {
     try {
@@ -565,15 +553,10 @@ std::exception_ptr TMbLacze::Synchronizuj(TKrok AKrok, void *AKontekst)
     FKrokBlad = nullptr;
     FKrokStan.store(ksCzeka, std::memory_order_release);
     Budz();
-    // A main thread that was idle runs the step within a few microseconds: that long the link
-    // thread looks without sleeping (a sleep and its wake-up cost more). Then it sleeps, with a
-    // mark that tells the main thread to wake it.
-    const auto doKiedy = std::chrono::steady_clock::now() + std::chrono::microseconds(KSpinUs);
-    for (int i = 0; FKrokStan.load(std::memory_order_acquire) != ksGotowy; ++i) {
-        Pauza();
-        if ((i & 15) == 15 && std::chrono::steady_clock::now() > doKiedy)
-            break;
-    }
+    // Sleeps only when the step is not done yet, with a mark that tells the main thread to wake
+    // it. No spinning first: on a fleet the looks cost more CPU than the sleeps they saved, and
+    // a single link's time per request did not change with them (the main thread's own wake-up
+    // is what it waits for).
     for (int s = FKrokStan.load(std::memory_order_acquire); s != ksGotowy; s = FKrokStan.load(std::memory_order_acquire)) {
         if (!(s & ksSpi) && !FKrokStan.compare_exchange_weak(s, s | ksSpi, std::memory_order_acq_rel))
             continue;
