@@ -35,6 +35,8 @@
 //    locked: the link thread reads them at the next Wyslij.
 //  - Never touch a device, its window or a callback from the link thread: that is what the
 //    main-thread steps are for.
+//  - The steps reach the main thread through a socket notifier: an event loop run with
+//    QEventLoop::ExcludeSocketNotifiers holds every link until it returns.
 #include "KonfigLacza.h"
 #include "MbTypy.h"
 #include "MbZamek.h"
