@@ -102,6 +102,15 @@ private:
     QMdiSubWindow *FOkno;
 };
 
+// AKlawisze, then the platform's keys of AStandard that are not among them.
+QList<QKeySequence> BezPowtorzen(QList<QKeySequence> AKlawisze, QKeySequence::StandardKey AStandard)
+{
+    for (const QKeySequence &k : QKeySequence::keyBindings(AStandard))
+        if (!AKlawisze.contains(k))
+            AKlawisze.append(k);
+    return AKlawisze;
+}
+
 QMdiSubWindow *PodOkno(TZasilaczOkno *AOkno)
 {
     QWidget *w = AOkno ? AOkno->Okno() : nullptr;
@@ -234,6 +243,10 @@ TFormProgramMM::~TFormProgramMM()
     // The supply windows go first, while the list and the tree that they report to still stand.
     delete ObszarOkien;
     ObszarOkien = nullptr;
+    // Windows taken out of the workspace by a load wait for their deferred release; the master
+    // they are attached to goes next, so they go now.
+    for (const QPointer<QMdiSubWindow> &pod : std::as_const(FUsunietePodOkna))
+        delete pod.data();
 }
 
 void TFormProgramMM::UtworzMenu()
@@ -260,15 +273,19 @@ void TFormProgramMM::UtworzMenu()
     // The desktop's usual keys.
     MiZasilaczWczytaj->setShortcut(QKeySequence::Open);
     MiZasilaczZapisz->setShortcut(QKeySequence::Save);
-    MiZasilaczWyjscie->setShortcut(QKeySequence::Quit);
+    // Some desktops give Quit no key of their own.
+    MiZasilaczWyjscie->setShortcuts(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()
+                                        ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                                        : QKeySequence::keyBindings(QKeySequence::Quit));
     MiZasilaczWyjscie->setMenuRole(QAction::QuitRole);
     AkNastepneOkno = new QAction(this);
     AkNastepneOkno->setObjectName(QStringLiteral("AkNastepneOkno"));
-    AkNastepneOkno->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence::NextChild});
+    AkNastepneOkno->setShortcuts(BezPowtorzen({QKeySequence(Qt::CTRL | Qt::Key_Tab)}, QKeySequence::NextChild));
     connect(AkNastepneOkno, &QAction::triggered, this, [this] { ObszarOkien->activateNextSubWindow(); });
     AkPoprzednieOkno = new QAction(this);
     AkPoprzednieOkno->setObjectName(QStringLiteral("AkPoprzednieOkno"));
-    AkPoprzednieOkno->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence::PreviousChild});
+    AkPoprzednieOkno->setShortcuts(
+        BezPowtorzen({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}, QKeySequence::PreviousChild));
     connect(AkPoprzednieOkno, &QAction::triggered, this, [this] { ObszarOkien->activatePreviousSubWindow(); });
     AkPodglad = new QAction(this);
     AkPodglad->setObjectName(QStringLiteral("AkPodglad"));
@@ -428,6 +445,7 @@ bool TFormProgramMM::event(QEvent *AEvent)
 
 void TFormProgramMM::UsunOknaZasilaczy()
 {
+    FUsunietePodOkna.removeIf([](const QPointer<QMdiSubWindow> &APod) { return APod.isNull(); });
     for (QMdiSubWindow *pod : ObszarOkien->subWindowList())
         if (pod->isMaximized())
             pod->showNormal();
@@ -441,6 +459,7 @@ void TFormProgramMM::UsunOknaZasilaczy()
         if (pod) {
             pod->hide();
             ObszarOkien->removeSubWindow(pod);
+            FUsunietePodOkna.append(pod);
         }
     }
     ListaZasilaczy.clear();
@@ -1057,17 +1076,20 @@ TFormZasilacz *TFormProgramMM::OtworzRejestracje(const QString &APlik)
     auto *okno = new TFormZasilacz(nullptr, FMaster, 1);
     okno->setObjectName(QStringLiteral("OknoRejestracji"));
     okno->setWindowTitle(fi.fileName());
-    okno->ZbudujZakladki();
-    if (!okno->PanelWykresow->WczytajPlik(fi.absoluteFilePath())) {
-        delete okno;
-        return nullptr;
-    }
     QMdiSubWindow *pod = ObszarOkien->addSubWindow(okno);
     pod->setAttribute(Qt::WA_DeleteOnClose);
     pod->setMinimumSize(pod->minimumSizeHint().expandedTo(okno->minimumSize()));
     pod->resize(pod->sizeHint().expandedTo(pod->minimumSize()));
-    FOknaRejestracji.append(okno);
     okno->show();
+    // Loaded into a window that stands, so that the tab it belongs to comes to the front.
+    okno->ZbudujZakladki();
+    if (!okno->PanelWykresow->WczytajPlik(fi.absoluteFilePath())) {
+        pod->hide();
+        ObszarOkien->removeSubWindow(pod);
+        pod->deleteLater();
+        return nullptr;
+    }
+    FOknaRejestracji.append(okno);
     return okno;
 }
 

@@ -22,6 +22,7 @@ class TPowiadomienia;
 class QActionGroup;
 class QFrame;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QTimer;
@@ -218,6 +219,7 @@ private:
     std::optional<QByteArray> FZapisanyObszar;
     QString FPlikObszaru;
     QList<QPointer<TFormZasilacz>> FOknaRejestracji;
+    QList<QPointer<QMdiSubWindow>> FUsunietePodOkna;
 
     QString FPlikIni;
     TMbMaster *FMaster = nullptr;
