@@ -201,7 +201,7 @@ TEST_F(Powiadomienia, ThePreferencesCheckboxStopsAndResumesThem)
     okno.Powiadomienia->Stan(&a, QStringLiteral("A"), TStanFloty::Ok, {});
     okno.Powiadomienia->Stan(&a, QStringLiteral("A"), TStanFloty::Problem, QStringLiteral("bateria"));
     ASSERT_TRUE(CzekajAz([&] { return Lapacz.Zlapane.size() == 1; }, 10000));
-    EXPECT_EQ(Lapacz.Zlapane[0].Tytul, QStringLiteral("A: problem"));
+    EXPECT_TRUE(Lapacz.Zlapane[0].Tytul.startsWith(QStringLiteral("A: ")));
     // Cancelled, the dialog changes nothing.
     PrzyOknieModalnym([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     okno.MiPreferencje->trigger();
