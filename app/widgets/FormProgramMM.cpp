@@ -16,7 +16,6 @@
 #include "OknoModbusInfo.h"
 #include "MenuMnemoniki.h"
 #include "WykresyPanel.h"
-#include "ZapisPliku.h"
 #include "Obszar.h"
 #include "PlikUstawien.h"
 #include "PolaczeniaUstawien.h"
