@@ -701,20 +701,9 @@ void TFormProgramMM::closeEvent(QCloseEvent *AEvent)
         return;
     }
     // The workspace is saved only when the user says so; a changed one is asked about.
-    if (ObszarZmieniony()) {
-        switch (PytajOZapis()) {
-        case QMessageBox::Save:
-            if (!ZapiszPrzyWyjsciu()) {
-                AEvent->ignore();
-                return;
-            }
-            break;
-        case QMessageBox::Discard:
-            break;
-        default:
-            AEvent->ignore();
-            return;
-        }
+    if (!ZmianyZalatwione()) {
+        AEvent->ignore();
+        return;
     }
     TPreferencje pref;
     pref.NazwaPlikuUstawien = NazwaPlikuUstawien;
@@ -940,6 +929,9 @@ void TFormProgramMM::MiZasilaczWczytajClick()
     const QString plik = WybierzPlikUstawien(false);
     if (plik.isEmpty())
         return;
+    // The workspace that the load replaces is asked about as on exit.
+    if (!ZmianyZalatwione())
+        return;
     ZapamietajPlikUstawien(plik);
     // The whole workspace goes, whatever the load brings; the links stay for reuse.
     UsunOknaZasilaczy();
@@ -1003,6 +995,20 @@ QMessageBox::StandardButton TFormProgramMM::PytajOZapis()
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     return QMessageBox::StandardButton(box.exec());
+}
+
+bool TFormProgramMM::ZmianyZalatwione()
+{
+    if (!ObszarZmieniony())
+        return true;
+    switch (PytajOZapis()) {
+    case QMessageBox::Save:
+        return ZapiszPrzyWyjsciu();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TFormProgramMM::ZapiszPrzyWyjsciu()

@@ -211,9 +211,12 @@ private:
     // The workspace is what its file holds now (after a load or a save); APlik: that file
     // (empty when it is no file of the user's, as the demo's).
     void ObszarZapisany(const QString &APlik);
-    // Saves at exit: to the workspace's own file, else where the dialog says. False when the
+    // Saves a changed workspace: to its own file, else where the dialog says. False when the
     // user cancelled the dialog or the save failed (after its message).
     bool ZapiszPrzyWyjsciu();
+    // A changed workspace about to go (exit, another loaded): true when it may go, after the
+    // question was answered Save (and the save worked) or Discard; false for Cancel.
+    bool ZmianyZalatwione();
     void OtworzPlikiStartowe();
     QByteArray ZawartoscObszaru() const;
     std::optional<QByteArray> FZapisanyObszar;

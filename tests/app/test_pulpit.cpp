@@ -337,6 +337,53 @@ TEST_F(Pulpit, ExitAsksAboutAChangedWorkspace)
     }
 }
 
+// Loading another workspace over a changed one asks the same question first: Cancel keeps the
+// workspace as it is, Discard loads the other.
+TEST_F(Pulpit, LoadingOverAChangedWorkspaceAsksFirst)
+{
+    struct TOknoWyboru : TOkno
+    {
+        using TOkno::TOkno;
+        QString Plik;
+        QString WybierzPlikUstawien(bool) override { return Plik; }
+    };
+    const QString pierwszy = ZapiszWzorzec(QStringLiteral("wczytaj/pierwszy.vtl"));
+    Ustawienia::TObszar jeden = Wzorzec();
+    jeden.Zasilacze.removeLast();
+    jeden.Drzewo[0].Zasilacze = {0};
+    const QString drugi = Sciezka(QStringLiteral("wczytaj/drugi.vtl"));
+    ASSERT_TRUE(Ustawienia::ZapiszObszar(drugi, jeden, TStronaKodowa::cp1250).Ok);
+    const QString ini = NoweIni();
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Program/NazwaPlikuUstawien"), pierwszy);
+        s.setValue(QStringLiteral("Program/JezykAktywny"), 1);
+    }
+    TOknoWyboru okno(ini);
+    okno.show();
+    ASSERT_TRUE(CzekajAz([&] { return Zasilacze(okno).size() == 2; }));
+    okno.Drzewo->topLevelItem(0)->setText(0, QStringLiteral("Hala B"));
+    okno.Plik = drugi;
+    {
+        TOdpowiadacz odpowiedz(QMessageBox::Cancel);
+        okno.MiZasilaczWczytajClick();
+        EXPECT_EQ(odpowiedz.Teksty.size(), 1);
+    }
+    EXPECT_EQ(okno.Drzewo->topLevelItem(0)->text(0), QStringLiteral("Hala B"));
+    EXPECT_EQ(okno.NazwaPlikuUstawien, pierwszy);
+    {
+        TOdpowiadacz odpowiedz(QMessageBox::Discard);
+        okno.MiZasilaczWczytajClick();
+        EXPECT_EQ(odpowiedz.Teksty.size(), 1);
+    }
+    ASSERT_TRUE(CzekajAz([&] { return Zasilacze(okno).size() == 1; }));
+    EXPECT_EQ(okno.Drzewo->topLevelItem(0)->text(0), QStringLiteral("Hala"));
+    EXPECT_EQ(okno.NazwaPlikuUstawien, drugi);
+    EXPECT_FALSE(okno.ObszarZmieniony());
+    okno.close();
+    EXPECT_FALSE(okno.isVisible());
+}
+
 // A workspace never saved asks only once it holds a supply; Save then asks where to, and a
 // cancelled dialog keeps the program running.
 TEST_F(Pulpit, ExitWithANewWorkspaceAsksWhereToSave)
