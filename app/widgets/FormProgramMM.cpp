@@ -5,6 +5,7 @@
 #include "DrzewoSplitter.h"
 #include "FormFlota.h"
 #include "FormListaZdarzen.h"
+#include "MagazynProgramu.h"
 #include "MbLacze.h"
 #include "MbUrzadzenie.h"
 #include "Powiadomienia.h"
@@ -738,6 +739,20 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
     okno->OdswiezDrzewo = [this] { OdswiezDrzewo(); };
     okno->NazwaGrupy = [this, okno] { return NazwaGrupy(okno); };
     okno->Zasilacze = [this] { return OpisyZasilaczy(); };
+    okno->ZrodloTrendow = [this, okno] { return ZrodloTrendow(okno); };
+    okno->ZdarzeniePodgladu = [this](TFormZasilacz *AOkno, TZdarzenieOkna AZ, const QString &AOpis) {
+        if (!Magazyn)
+            return;
+        switch (AZ) {
+        case TZdarzenieOkna::Podglad: Magazyn->Podglad(AOkno); break;
+        case TZdarzenieOkna::Status: Magazyn->Status(AOkno); break;
+        case TZdarzenieOkna::Renderuj: Magazyn->Renderuj(AOkno); break;
+        case TZdarzenieOkna::Tick: Magazyn->Tick(AOkno); break;
+        case TZdarzenieOkna::BladLacza: Magazyn->BladLacza(AOkno, AOpis); break;
+        }
+    };
+    if (Magazyn)
+        Magazyn->Dodaj(okno, okno->Podglad(), [this, okno] { return WpisOkna(okno); });
     QMdiSubWindow *pod = ObszarOkien->addSubWindow(okno);
     pod->setAttribute(Qt::WA_DeleteOnClose);
     // The frame carries the window's minimum: whatever sets its geometry (tiling, alignment, a
@@ -759,11 +774,50 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
             ListaZasilaczy[i] = nullptr;
         if (Powiadomienia)
             Powiadomienia->Zapomnij(z);
+        if (Magazyn)
+            Magazyn->Usun(okno);
         if (Drzewo)
             Drzewo->UsunWezel(Drzewo->WezelOkna(z));
     });
     okno->show();
     return okno;
+}
+
+void TFormProgramMM::WlaczMagazyn()
+{
+    if (Magazyn)
+        return;
+    QSettings ini(FPlikIni, QSettings::IniFormat);
+    Magazyn = new TMagazynProgramu(this);
+    Magazyn->Otworz(TMagazynProgramu::Odczytaj(ini));
+    for (TZasilaczOkno *z : ListaZasilaczy)
+        if (auto *o = dynamic_cast<TFormZasilacz *>(z))
+            Magazyn->Dodaj(o, o->Podglad(), [this, o] { return WpisOkna(o); });
+}
+
+TOknoMagazynu TFormProgramMM::WpisOkna(const TFormZasilacz *AOkno) const
+{
+    TOknoMagazynu W;
+    W.Grupa = NazwaGrupy(AOkno);
+    W.Nazwa = AOkno->windowTitle();
+    const TMbUrzadzenie *U = AOkno->Urzadzenie();
+    W.Adres = U->Adres();
+    W.PodgladOkres = U->PodgladOkres();
+    if (const TMbLacze *L = U->Lacze())
+        W.Lacze = L->Konfig();
+    return W;
+}
+
+TZrodloTrendow TFormProgramMM::ZrodloTrendow(const TFormZasilacz *AOkno) const
+{
+    TZrodloTrendow Z;
+    if (!Magazyn)
+        return Z;
+    Z.Magazyn = Magazyn->Sciezka();
+    Z.TylkoOdczyt = Magazyn->TylkoOdczyt();
+    Z.Zasilacz = TMagazynProgramu::Tozsamosc(WpisOkna(AOkno));
+    Z.RakuMiliomy = AOkno->Podglad().Podglad().TypZasilacza == tzQUILL;
+    return Z;
 }
 
 TListaZasilaczy TFormProgramMM::OpisyZasilaczy() const
