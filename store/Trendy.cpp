@@ -129,7 +129,7 @@ qint64 TCzytnikTrendow::Kubelek(qint64 ARozpietoscMs)
         7200000,  10800000, 21600000, 43200000,  86400000,  172800000, 604800000,
     };
     // A day of samples at the default interval is 1440 points: drawn as they are.
-    if (ARozpietoscMs <= qint64(KMaksPunktow) * 60000 / 2)
+    if (ARozpietoscMs <= qint64(KMaksPunktow) * 60000)
         return 0;
     for (qint64 S : Szerokosci)
         if (ARozpietoscMs / S <= KMaksPunktow)
