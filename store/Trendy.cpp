@@ -73,6 +73,8 @@ TWykresTrendu WykresWielkosci(TWielkosc AW)
     case wpRaku1:
     case wpRaku2:
         return TWykresTrendu::Rezystancje;
+    case wpUaku:
+        return TWykresTrendu::Akumulator;
     default:
         return TWykresTrendu::Napiecia;
     }
@@ -321,6 +323,7 @@ QString TCzytnikTrendow::OpisZmiany(const TZmianaStanu &AZ)
 QString TCzytnikTrendow::Jednostka(TWielkosc AW, bool ARakuMiliomy)
 {
     switch (WykresWielkosci(AW)) {
+    case TWykresTrendu::Akumulator:
     case TWykresTrendu::Napiecia:
         return QStringLiteral("V");
     case TWykresTrendu::Prady:

@@ -16,9 +16,10 @@
 // The periods a user chooses from; the end is now (or the newest sample for Wszystko).
 enum class TOkresTrendu { Dzien, Tydzien, Miesiac, Rok, Wszystko };
 
-// The charts the values go to, by unit.
-enum class TWykresTrendu { Napiecia, Prady, Temperatury, Rezystancje };
-constexpr int IloscWykresowTrendu = 4;
+// The charts the values go to, by unit; the battery's voltage on its own, so that a discharge
+// is not flattened by an output that drops to zero with the mains.
+enum class TWykresTrendu { Akumulator, Napiecia, Prady, Temperatury, Rezystancje };
+constexpr int IloscWykresowTrendu = 5;
 TWykresTrendu WykresWielkosci(TWielkosc AW);
 
 // One measured value over the period. Keys are seconds since the epoch (UTC, the charts' time

@@ -117,12 +117,22 @@ TFormTrendy::TFormTrendy(QWidget *AParent) : QWidget(AParent)
 
     FZnaczniki = NowyWykres();
     FZnaczniki->setObjectName(QStringLiteral("WykresZnacznikow"));
-    FZnaczniki->setFixedHeight(120);
+    FZnaczniki->setFixedHeight(100);
+    // Its rows are named on the axis: no legend row under it.
+    if (auto *Dol = FZnaczniki->plotLayout()->element(1, 0)) {
+        FZnaczniki->plotLayout()->take(Dol);
+        FZnaczniki->plotLayout()->simplify();
+        FZnaczniki->legend->setVisible(false);
+        auto *Legenda = FZnaczniki->legend;
+        FZnaczniki->axisRect()->insetLayout()->addElement(Legenda, Qt::AlignRight | Qt::AlignTop);
+        delete Dol;
+    }
     FZnaczniki->yAxis->setRange(-0.7, IloscRodzajowZnacznikow - 0.3);
     FZnaczniki->yAxis->grid()->setVisible(false);
     FZnaczniki->installEventFilter(this);
     Uklad->addWidget(FZnaczniki);
-    const char *const Nazwy[IloscWykresowTrendu] = {"WykresNapiec", "WykresPradow", "WykresTemperatur", "WykresRezystancji"};
+    const char *const Nazwy[IloscWykresowTrendu] = {"WykresAkumulatora", "WykresNapiec", "WykresPradow", "WykresTemperatur",
+                                                    "WykresRezystancji"};
     for (int w = 0; w < IloscWykresowTrendu; ++w) {
         FWykresy[size_t(w)] = NowyWykres();
         FWykresy[size_t(w)]->setObjectName(QString::fromLatin1(Nazwy[w]));
@@ -159,10 +169,24 @@ QCustomPlot *TFormTrendy::NowyWykres()
     C->xAxis->grid()->setPen(QPen(QColor(200, 200, 200), 0, Qt::DotLine));
     C->yAxis->grid()->setPen(QPen(QColor(200, 200, 200), 0, Qt::DotLine));
     C->axisRect()->setAutoMargins(QCP::msLeft | QCP::msRight | QCP::msBottom | QCP::msTop);
+    // The legend in a row under the plot, the series side by side, as in the Wykresy tab: over
+    // the plot it would hide the newest or the oldest data.
+    C->axisRect()->insetLayout()->take(C->legend);
+    auto *Dol = new QCPLayoutGrid;
+    C->plotLayout()->addElement(1, 0, Dol);
+    C->plotLayout()->setRowStretchFactor(1, 0.001);
+    C->plotLayout()->setRowSpacing(0);
+    Dol->addElement(0, 0, C->legend);
+    Dol->setMargins(QMargins(0, 0, 0, 0));
+    C->legend->setFillOrder(QCPLegend::foColumnsFirst);
+    C->legend->setBorderPen(Qt::NoPen);
+    C->legend->setBrush(Qt::NoBrush);
+    C->legend->setMargins(QMargins(6, 0, 6, 2));
+    C->legend->setRowSpacing(0);
     connect(C, &QCustomPlot::beforeReplot, C, [C] {
         C->xAxis->ticker()->setTickCount(std::clamp(C->axisRect()->width() / 110, 2, 8));
         if (C->yAxis->ticker().dynamicCast<QCPAxisTickerText>().isNull())
-            C->yAxis->ticker()->setTickCount(std::clamp(C->axisRect()->height() / 28, 2, 6));
+            C->yAxis->ticker()->setTickCount(std::clamp(C->axisRect()->height() / 22, 3, 6));
     });
     auto *I = new TInterakcjaWykresu(C);
     I->OnPrzewiniety = [this, C] { PoZmianieZakresu(C); };
@@ -308,11 +332,6 @@ void TFormTrendy::Pokaz()
                 L->setSelectable(false);
             }
             C->legend->setVisible(true);
-            C->legend->setFillOrder(QCPLegend::foColumnsFirst);
-            C->legend->setWrap(6);
-            C->legend->setBrush(QColor(255, 255, 255, 210));
-            C->legend->setBorderPen(QPen(QColor(180, 180, 180)));
-            C->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
         }
         C->setVisible(Jest);
     }
@@ -353,6 +372,15 @@ void TFormTrendy::Pokaz()
         G->setScatterStyle(QCPScatterStyle(Zle ? QCPScatterStyle::ssTriangleInverted : QCPScatterStyle::ssTriangle, K, K, 7));
         G->setData(X, Y, true);
     }
+
+    // The dates under the lowest chart only: the others keep their room for the values.
+    QCustomPlot *Najnizszy = M;
+    for (QCustomPlot *C : FWykresy)
+        if (!C->isHidden())
+            Najnizszy = C;
+    M->xAxis->setTickLabels(Najnizszy == M);
+    for (QCustomPlot *C : FWykresy)
+        C->xAxis->setTickLabels(C == Najnizszy);
 
     for (TInterakcjaWykresu *I : FInterakcje) {
         I->UsunGranice();
@@ -474,7 +502,7 @@ void TFormTrendy::Przetlumacz()
     FEksport->setText(tr("Eksport do CSV"));
     FEksport->setEnabled(!FTrendy.Serie.isEmpty() || !FTrendy.Znaczniki.isEmpty());
     FZnaczniki->xAxis->setLabel(QString());
-    const QString Osie[IloscWykresowTrendu] = {tr("Napięcia [V]"), tr("Prądy [A]"), tr("Temperatury [°C]"),
+    const QString Osie[IloscWykresowTrendu] = {tr("Akumulator [V]"), tr("Napięcia [V]"), tr("Prądy [A]"), tr("Temperatury [°C]"),
                                                FZrodlo.RakuMiliomy ? tr("Rezystancja [mΩ]") : tr("Rezystancja [Ω]")};
     for (int w = 0; w < IloscWykresowTrendu; ++w)
         FWykresy[size_t(w)]->yAxis->setLabel(Osie[w]);

@@ -144,8 +144,9 @@ TEST_P(TrendyOkresy, SeriesCoverThePeriodWithTrueBandsAndFewPoints)
     F->UstawOkres(P.Okres);
     const TTrendy &T = F->Trendy();
     ASSERT_TRUE(T.Blad.isEmpty()) << T.Blad.toStdString();
-    // The supply measures three values: one series each, on two charts.
+    // The supply measures three values: one series each, on three charts.
     ASSERT_EQ(T.Serie.size(), 3);
+    EXPECT_TRUE(F->Wykres(TWykresTrendu::Akumulator)->isVisible());
     EXPECT_TRUE(F->Wykres(TWykresTrendu::Napiecia)->isVisible());
     EXPECT_TRUE(F->Wykres(TWykresTrendu::Prady)->isVisible());
     EXPECT_FALSE(F->Wykres(TWykresTrendu::Temperatury)->isVisible());
@@ -173,8 +174,8 @@ TEST_P(TrendyOkresy, SeriesCoverThePeriodWithTrueBandsAndFewPoints)
     } else {
         EXPECT_NEAR(Do - Od, 400 * 86400 - 600, 1);
     }
-    QCustomPlot *C = F->Wykres(TWykresTrendu::Napiecia);
-    EXPECT_EQ(C->graphCount(), 6); // Uaux1 and Uaku: min, max, average each
+    QCustomPlot *C = F->Wykres(TWykresTrendu::Akumulator);
+    EXPECT_EQ(C->graphCount(), 3); // Uaku: min, max, average
     EXPECT_EQ(C->xAxis->range().lower, Od);
     // The spike stays the band's maximum however many samples a point holds.
     const bool Zawiera = S(KSzczyt) >= Od && S(KSzczyt) <= Do;
@@ -399,6 +400,105 @@ TEST_F(Trendy, WithoutAStoreOrSamplesTheTabSaysSo)
     F->Wczytaj();
     EXPECT_TRUE(F->Trendy().Serie.isEmpty());
     EXPECT_FALSE(F->LbStan()->text().isEmpty());
+}
+
+// A month of an EMBER as a monitor samples it (one a minute): the battery floats at 27.3 V,
+// two mains outages discharge it and the outputs ride on it, the battery warms by day, then a
+// battery fault with a rising resistance. Rendered as a technician sees it.
+TEST(TrendyObraz, MonthOfAnEmberRendersWithBandsMarkersAndDates)
+{
+    QTemporaryDir K;
+    const QString Plik = K.filePath(QStringLiteral("miesiac.sqlite"));
+    const TTozsamoscZasilacza Z{QStringLiteral("Budynek B"), QStringLiteral("Centrala ppoż. 2"), 5, QStringLiteral("127.0.0.1:2102"), {}};
+    const QDateTime Koniec = KTeraz, Poczatek = KTeraz.addDays(-30);
+    const QDateTime Brak1 = Poczatek.addDays(6).addSecs(14 * 3600 + 600), Brak2 = Poczatek.addDays(19).addSecs(2 * 3600);
+    const int Dl1 = 150, Dl2 = 300; // minutes
+    const QDateTime Usterka = Poczatek.addDays(25).addSecs(9 * 3600);
+    {
+        TStore S;
+        ASSERT_TRUE(S.Otworz(Plik, {0}));
+        const qint64 Id = S.Zasilacz(Z);
+        const int N = 30 * 1440;
+        for (int i = 0; i < N; ++i) {
+            const QDateTime t = Poczatek.addSecs(qint64(i) * 60);
+            const double Godz = std::fmod(i / 60.0, 24.0);
+            const qint64 Od1 = Brak1.secsTo(t) / 60, Od2 = Brak2.secsTo(t) / 60;
+            const bool W1 = Od1 >= 0 && Od1 < Dl1, W2 = Od2 >= 0 && Od2 < Dl2;
+            const double Minut = W1 ? Od1 : W2 ? Od2 : -1;
+            const double Szum = 0.03 * std::sin(i * 1.7) + 0.02 * std::sin(i * 0.31);
+            double Uaku = 27.3 + Szum;
+            if (Minut >= 0)
+                Uaku = 26.2 - 0.012 * Minut - 0.4 * (1 - std::exp(-Minut / 8.0));
+            else if (Brak1.secsTo(t) / 60 >= Dl1 && Brak1.secsTo(t) / 60 < Dl1 + 240)
+                Uaku = 27.3 + 0.6 * std::exp(-(Brak1.secsTo(t) / 60 - Dl1) / 60.0);
+            else if (Brak2.secsTo(t) / 60 >= Dl2 && Brak2.secsTo(t) / 60 < Dl2 + 360)
+                Uaku = 27.3 + 0.8 * std::exp(-(Brak2.secsTo(t) / 60 - Dl2) / 80.0);
+            const double Wahanie = Minut >= 0 ? 0.05 : 0.12;
+            TProbka P;
+            P.Zasilacz = Id;
+            P.Czas = t;
+            P.Wartosci[wpUaku] = TMinSrMax{Uaku - Wahanie, Uaku, Uaku + Wahanie};
+            const double Ucnv = Minut >= 0 ? 0 : 27.6 + Szum;
+            P.Wartosci[wpUcnv] = TMinSrMax{std::max(0.0, Ucnv - 0.05), Ucnv, Ucnv + (Minut >= 0 ? 0 : 0.05)};
+            const double Uaux = Minut >= 0 ? Uaku - 0.3 : 27.2 + Szum;
+            P.Wartosci[wpUaux1] = TMinSrMax{Uaux - 0.1, Uaux, Uaux + 0.1};
+            P.Wartosci[wpUaux2] = TMinSrMax{Uaux - 0.15, Uaux - 0.05, Uaux + 0.05};
+            const double Iaux = 1.4 + 0.5 * (Godz > 7 && Godz < 18) + 0.1 * std::sin(i * 0.9);
+            P.Wartosci[wpIaux] = TMinSrMax{Iaux - 0.3, Iaux, Iaux + 0.6};
+            const double Taku = 21.0 + 2.5 * std::sin((Godz - 9) / 24.0 * 2 * M_PI) + (Minut >= 0 ? Minut / 60.0 : 0);
+            P.Wartosci[wpTaku] = TMinSrMax{Taku - 0.2, Taku, Taku + 0.2};
+            const double Raku = t < Usterka ? 0.085 + 0.0000002 * i : 0.31 + 0.00002 * Usterka.secsTo(t) / 60;
+            P.Wartosci[wpRaku1] = TMinSrMax{Raku, Raku, Raku};
+            P.Stan = 1 | (Minut >= 0 ? 0 : 4) | 8;
+            P.Odczytow = 60;
+            S.DodajProbke(P);
+        }
+        auto Zmiana = [&](const QDateTime &AT, const char *ACo, const char *AS, const char *AN) {
+            S.DodajZmiane({0, Id, AT, QLatin1String(ACo), QLatin1String(AS), QLatin1String(AN)});
+        };
+        for (const auto &[B, D] : {std::pair{Brak1, Dl1}, std::pair{Brak2, Dl2}}) {
+            Zmiana(B, "mains", "present", "absent");
+            Zmiana(B.addSecs(1), "trouble", "no", "yes");
+            Zmiana(B.addSecs(qint64(D) * 60), "mains", "absent", "present");
+            Zmiana(B.addSecs(qint64(D) * 60 + 1), "trouble", "yes", "no");
+        }
+        Zmiana(Poczatek.addDays(12).addSecs(3600 * 22), "link", "ok", "lost");
+        Zmiana(Poczatek.addDays(12).addSecs(3600 * 22 + 400), "link", "lost", "ok");
+        Zmiana(Usterka, "battery-fault", "no", "yes");
+        Zmiana(Usterka.addSecs(2), "trouble", "no", "yes");
+        Zmiana(Poczatek.addDays(27).addSecs(3600 * 10), "output-EXTO", "off", "on");
+        ASSERT_TRUE(S.Flush(120000));
+    }
+    TFormTrendy F;
+    F.resize(1200, 900);
+    F.Zrodlo = [&] { return TZrodloTrendow{Plik, Z, false, false}; };
+    F.Teraz = [] { return KTeraz; };
+    F.show();
+    F.UstawOkres(TOkresTrendu::Miesiac);
+    const TTrendy &T = F.Trendy();
+    ASSERT_EQ(T.Serie.size(), 7);
+    EXPECT_EQ(T.Znaczniki.size(), 13);
+    // Two outages, three troubles (the last open), the link, the open battery fault; outputs
+    // have no bad state.
+    EXPECT_EQ(T.Okresy.size(), 7);
+    for (QCustomPlot *C : {F.WykresZnacznikow(), F.Wykres(TWykresTrendu::Akumulator), F.Wykres(TWykresTrendu::Napiecia), F.Wykres(TWykresTrendu::Prady),
+                           F.Wykres(TWykresTrendu::Temperatury), F.Wykres(TWykresTrendu::Rezystancje)})
+        EXPECT_TRUE(C->isVisible()) << C->objectName().toStdString();
+    QCoreApplication::processEvents();
+    const QImage Obraz = F.grab().toImage();
+    // The battery's band: its colour at a sample's time somewhere on the voltage chart.
+    QCustomPlot *U = F.Wykres(TWykresTrendu::Akumulator);
+    const QPoint Lewy = U->mapTo(&F, QPoint(0, 0));
+    const int x = Lewy.x() + int(U->xAxis->coordToPixel(double(Poczatek.addDays(3).toMSecsSinceEpoch()) / 1000.0));
+    bool Niebieski = false;
+    for (int y = Lewy.y(); y < Lewy.y() + U->height(); ++y) {
+        const QColor C = Obraz.pixelColor(x, y);
+        Niebieski = Niebieski || (C.blue() > 150 && C.red() < 120);
+    }
+    EXPECT_TRUE(Niebieski);
+    const QString Folder = qEnvironmentVariable("VANTREL_SHOT_DIR", K.path());
+    QDir().mkpath(Folder);
+    EXPECT_TRUE(Obraz.save(Folder + QStringLiteral("/trendy-month.png")));
 }
 
 // ---- the program's own recording
