@@ -523,7 +523,7 @@ void TFormTrendy::Przetlumacz()
         const qint64 K = FTrendy.KubelekMs;
         const QString Co = K == 0 ? tr("każda próbka") : K < 3600000 ? tr("co %1 min").arg(K / 60000) : K < 86400000 ? tr("co %1 h").arg(K / 3600000)
                                                                                                            : tr("co %1 d").arg(K / 86400000);
-        S = tr("%1 punktów (%2), %3 zmian stanu").arg(FTrendy.Probek).arg(Co).arg(FTrendy.Znaczniki.size());
+        S = tr("punkty: %1 (%2), zmiany stanu: %3").arg(FTrendy.Probek).arg(Co).arg(FTrendy.Znaczniki.size());
         if (!FBladOdczytu.isEmpty())
             S += QStringLiteral(" — ") + FBladOdczytu;
     }

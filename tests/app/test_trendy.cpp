@@ -134,6 +134,12 @@ struct TPrzypadekOkresu
     const char *Nazwa;
 };
 
+// The case's name alone, not its bytes.
+void PrintTo(const TPrzypadekOkresu &AP, std::ostream *AS)
+{
+    *AS << AP.Nazwa;
+}
+
 class TrendyOkresy : public Trendy, public ::testing::WithParamInterface<TPrzypadekOkresu>
 {
 };
