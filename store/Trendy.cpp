@@ -360,7 +360,10 @@ QByteArray TCzytnikTrendow::Csv(const TTrendy &AT)
         return L.join(QStringLiteral("; "));
     };
     auto Czas = [](double AS) {
-        return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(AS * 1000.0)), QTimeZone::utc()).toString(Qt::ISODateWithMs).toLatin1();
+        // As vantrel-cli history writes times: ISO 8601, milliseconds, "Z".
+        return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(AS * 1000.0)), QTimeZone::utc())
+            .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"))
+            .toLatin1();
     };
     for (double t : Czasy) {
         B += Czas(t);
