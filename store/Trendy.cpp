@@ -85,6 +85,38 @@ int TSeriaTrendu::Punktow() const
     return int(std::count_if(Sr.cbegin(), Sr.cend(), [](double v) { return !std::isnan(v); }));
 }
 
+TSeriaTrendu WstawSzczegoly(const TSeriaTrendu &AZgrubna, const TSeriaTrendu &ADokladna, double AOd, double ADo)
+{
+    TSeriaTrendu W;
+    W.Wielkosc = AZgrubna.Wielkosc;
+    auto Dodaj = [&W](const TSeriaTrendu &S, qsizetype i) {
+        W.Czas.append(S.Czas[i]);
+        W.Min.append(S.Min[i]);
+        W.Sr.append(S.Sr[i]);
+        W.Max.append(S.Max[i]);
+    };
+    auto Przerwa = [&W](double t) {
+        if (W.Czas.isEmpty() || std::isnan(W.Sr.last()))
+            return;
+        W.Czas.append(t);
+        W.Min.append(KNaN);
+        W.Sr.append(KNaN);
+        W.Max.append(KNaN);
+    };
+    qsizetype i = 0;
+    for (; i < AZgrubna.Czas.size() && AZgrubna.Czas[i] < AOd; ++i)
+        Dodaj(AZgrubna, i);
+    Przerwa(AOd);
+    for (qsizetype j = 0; j < ADokladna.Czas.size(); ++j)
+        if (ADokladna.Czas[j] >= AOd && ADokladna.Czas[j] <= ADo)
+            Dodaj(ADokladna, j);
+    Przerwa(ADo);
+    for (; i < AZgrubna.Czas.size(); ++i)
+        if (AZgrubna.Czas[i] > ADo)
+            Dodaj(AZgrubna, i);
+    return W;
+}
+
 TRodzajZnacznika RodzajZmiany(const QString &ACo)
 {
     if (ACo == QLatin1String("mains"))
@@ -148,6 +180,18 @@ TTrendy TCzytnikTrendow::Czytaj(const TStoreCzytnik &AC, const TTozsamoscZasilac
 
 TTrendy TCzytnikTrendow::Czytaj(const TStoreCzytnik &AC, const TTozsamoscZasilacza &AZasilacz, const QDateTime &AOd,
                                 const QDateTime &ADo)
+{
+    return CzytajZ(AC, AZasilacz, AOd, ADo, true);
+}
+
+TTrendy TCzytnikTrendow::CzytajProbki(const TStoreCzytnik &AC, const TTozsamoscZasilacza &AZasilacz, const QDateTime &AOd,
+                                      const QDateTime &ADo)
+{
+    return CzytajZ(AC, AZasilacz, AOd, ADo, false);
+}
+
+TTrendy TCzytnikTrendow::CzytajZ(const TStoreCzytnik &AC, const TTozsamoscZasilacza &AZasilacz, const QDateTime &AOd,
+                                 const QDateTime &ADo, bool AZmiany)
 {
     TTrendy T;
     // The monitor's key: group, name, address and link; the name and group narrow the query.
@@ -235,6 +279,8 @@ TTrendy TCzytnikTrendow::Czytaj(const TStoreCzytnik &AC, const TTozsamoscZasilac
         }
     }
 
+    if (!AZmiany)
+        return T;
     // Changes: those before the period only say in which state it began.
     const QVector<TZmianaStanu> Zm = AC.Zmiany(W, {{}, Do});
     if (T.Blad.isEmpty())

@@ -31,6 +31,11 @@ struct TSeriaTrendu
     int Punktow() const;       // points that are not breaks
 };
 
+// The coarse series with a finer one of the same value put in over [AOd, ADo]: what a zoom
+// into a long period shows (the finer points inside the view, the coarse ones around it, a
+// break at each seam, so that the band never joins points of two widths).
+TSeriaTrendu WstawSzczegoly(const TSeriaTrendu &AZgrubna, const TSeriaTrendu &ADokladna, double AOd, double ADo);
+
 // The kinds of state change, one marker row each.
 enum class TRodzajZnacznika { Siec, Akumulator, Problem, Lacze, Wyjscia };
 constexpr int IloscRodzajowZnacznikow = 5;
@@ -83,7 +88,15 @@ public:
                           const QDateTime &ADo);
     static TTrendy Czytaj(const TStoreCzytnik &AC, const TTozsamoscZasilacza &AZasilacz, TOkresTrendu AOkres,
                           const QDateTime &ATeraz = QDateTime::currentDateTimeUtc());
+    // Only the samples (no changes) of [AOd, ADo] at the width that span asks for.
+    static TTrendy CzytajProbki(const TStoreCzytnik &AC, const TTozsamoscZasilacza &AZasilacz, const QDateTime &AOd,
+                                const QDateTime &ADo);
 
+private:
+    static TTrendy CzytajZ(const TStoreCzytnik &AC, const TTozsamoscZasilacza &AZasilacz, const QDateTime &AOd,
+                           const QDateTime &ADo, bool AZmiany);
+
+public:
     // The change in words, in the active language: "Sieć: jest → brak".
     static QString OpisZmiany(const TZmianaStanu &AZ);
     static QString NazwaRodzaju(TRodzajZnacznika AR);

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTimeZone>
 #include <QToolButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -149,6 +150,10 @@ TFormTrendy::TFormTrendy(QWidget *AParent) : QWidget(AParent)
             if (C->isVisible() && C->axisRect()->left() != FZnaczniki->axisRect()->left())
                 C->replot(QCustomPlot::rpQueuedReplot);
     });
+    FTimerSzczegolow = new QTimer(this);
+    FTimerSzczegolow->setSingleShot(true);
+    FTimerSzczegolow->setInterval(200);
+    connect(FTimerSzczegolow, &QTimer::timeout, this, &TFormTrendy::Szczegoly);
     Przetlumacz();
 }
 
@@ -220,6 +225,70 @@ void TFormTrendy::PoZmianieZakresu(QCustomPlot *AZrodlo)
 {
     Synchronizuj(AZrodlo);
     AZrodlo->replot(QCustomPlot::rpQueuedReplot);
+    FTimerSzczegolow->start();
+}
+
+void TFormTrendy::UstawDane(const TGrafy &AG, const TSeriaTrendu &AS)
+{
+    AG.Min->setData(AS.Czas, AS.Min, true);
+    AG.Max->setData(AS.Czas, AS.Max, true);
+    AG.Sr->setData(AS.Czas, AS.Sr, true);
+}
+
+TSeriaTrendu TFormTrendy::Pokazana(TWielkosc AW) const
+{
+    TSeriaTrendu S;
+    S.Wielkosc = AW;
+    for (const TGrafy &G : FGrafy)
+        if (G.Wielkosc == AW) {
+            for (auto It = G.Sr->data()->constBegin(); It != G.Sr->data()->constEnd(); ++It) {
+                S.Czas.append(It->key);
+                S.Sr.append(It->value);
+            }
+            for (auto It = G.Min->data()->constBegin(); It != G.Min->data()->constEnd(); ++It)
+                S.Min.append(It->value);
+            for (auto It = G.Max->data()->constBegin(); It != G.Max->data()->constEnd(); ++It)
+                S.Max.append(It->value);
+        }
+    return S;
+}
+
+void TFormTrendy::Szczegoly()
+{
+    FTimerSzczegolow->stop();
+    if (!FCzytnik || FTrendy.KubelekMs == 0 || FGrafy.empty())
+        return;
+    const QCPRange R = FZnaczniki->xAxis->range();
+    const double Od = double(FTrendy.Od.toMSecsSinceEpoch()) / 1000.0, Do = double(FTrendy.Do.toMSecsSinceEpoch()) / 1000.0;
+    // Half a view more on either side: a short scroll stays detailed.
+    const double a = std::max(Od, R.lower - R.size() / 2), b = std::min(Do, R.upper + R.size() / 2);
+    const qint64 K = TCzytnikTrendow::Kubelek(qint64((b - a) * 1000));
+    if (K >= FTrendy.KubelekMs) {
+        // Zoomed out again: the period as read.
+        if (FKubelekWidoku != FTrendy.KubelekMs) {
+            for (const TGrafy &G : FGrafy)
+                if (const TSeriaTrendu *S = FTrendy.Seria(G.Wielkosc))
+                    UstawDane(G, *S);
+            FKubelekWidoku = FTrendy.KubelekMs;
+            FSzczegolyOd = FSzczegolyDo = 0;
+        }
+    } else if (K != FKubelekWidoku || R.lower < FSzczegolyOd || R.upper > FSzczegolyDo) {
+        const auto Czas = [](double AS) { return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(AS * 1000.0)), QTimeZone::utc()); };
+        const TTrendy D = TCzytnikTrendow::CzytajProbki(*FCzytnik, FZrodlo.Zasilacz, Czas(a), Czas(b));
+        for (const TGrafy &G : FGrafy)
+            if (const TSeriaTrendu *S = FTrendy.Seria(G.Wielkosc)) {
+                const TSeriaTrendu *Dok = D.Seria(G.Wielkosc);
+                UstawDane(G, Dok ? WstawSzczegoly(*S, *Dok, a, b) : *S);
+            }
+        FKubelekWidoku = D.KubelekMs;
+        FSzczegolyOd = a;
+        FSzczegolyDo = b;
+    } else {
+        return;
+    }
+    for (QCustomPlot *C : FWykresy)
+        if (!C->isHidden())
+            C->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TFormTrendy::UstawOkres(TOkresTrendu AOkres)
@@ -266,6 +335,10 @@ void TFormTrendy::Wczytaj()
 void TFormTrendy::Pokaz()
 {
     const TTrendy &T = FTrendy;
+    FGrafy.clear();
+    FKubelekWidoku = T.KubelekMs;
+    FSzczegolyOd = FSzczegolyDo = 0;
+    FTimerSzczegolow->stop();
     const double Od = T.Od.isValid() ? double(T.Od.toMSecsSinceEpoch()) / 1000.0 : 0;
     const double Do = T.Do.isValid() ? double(T.Do.toMSecsSinceEpoch()) / 1000.0 : Od + 86400;
 
@@ -285,9 +358,8 @@ void TFormTrendy::Pokaz()
             QCPGraph *Min = C->addGraph();
             QCPGraph *Max = C->addGraph();
             QCPGraph *Sr = C->addGraph();
-            Min->setData(S.Czas, S.Min, true);
-            Max->setData(S.Czas, S.Max, true);
-            Sr->setData(S.Czas, S.Sr, true);
+            FGrafy.push_back({S.Wielkosc, Min, Max, Sr});
+            UstawDane(FGrafy.back(), S);
             QColor Pasmo = K;
             Pasmo.setAlpha(55);
             Min->setPen(QPen(Pasmo, 1));

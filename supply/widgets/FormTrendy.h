@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+class QCPGraph;
 class QComboBox;
+class QTimer;
 class QCustomPlot;
 class QLabel;
 class QToolButton;
@@ -57,6 +59,12 @@ public:
     void Przewin(double ASekundy);
     void Cofnij();
     std::pair<double, double> ZakresCzasu() const;
+    // Reads the view zoomed into at the finer width it asks for (a short timer does it after
+    // every zoom and scroll); the width of the points in view (0: as stored).
+    void Szczegoly();
+    qint64 KubelekWidoku() const { return FKubelekWidoku; }
+    // The points a chart draws of a value now.
+    TSeriaTrendu Pokazana(TWielkosc AW) const;
 
     QCustomPlot *Wykres(TWykresTrendu AW) const { return FWykresy[size_t(AW)]; }
     QCustomPlot *WykresZnacznikow() const { return FZnaczniki; }
@@ -89,6 +97,16 @@ private:
     QString FSciezkaCzytnika;
     TZrodloTrendow FZrodlo;
     TTrendy FTrendy;
+    struct TGrafy
+    {
+        TWielkosc Wielkosc;
+        QCPGraph *Min, *Max, *Sr;
+    };
+    std::vector<TGrafy> FGrafy;
+    void UstawDane(const TGrafy &AG, const TSeriaTrendu &AS);
+    QTimer *FTimerSzczegolow;
+    qint64 FKubelekWidoku = 0;
+    double FSzczegolyOd = 0, FSzczegolyDo = 0;
     QString FBladOdczytu;
     bool FSynchronizuje = false;
     QString FPoprzedniPlik;

@@ -275,6 +275,46 @@ TEST_F(Trendy, ZoomAndScrollStayWithinThePeriodOnEveryChart)
     Wszedzie(Do - 86400, Do);
 }
 
+TEST_F(Trendy, ZoomIntoAYearReadsTheViewFinerAndZoomingOutRestoresThePeriod)
+{
+    F->UstawOkres(TOkresTrendu::Rok);
+    const TTrendy &T = F->Trendy();
+    ASSERT_GT(T.KubelekMs, 3600000);
+    const int Zgrubnie = T.Seria(wpUaku)->Punktow();
+    EXPECT_EQ(F->Pokazana(wpUaku).Punktow(), Zgrubnie);
+    // Two days around the spike: the view's samples as stored (one every ten minutes).
+    F->Powieksz(S(KSzczyt) - 86400, S(KSzczyt) + 86400);
+    F->Szczegoly();
+    EXPECT_LT(F->KubelekWidoku(), T.KubelekMs);
+    const TSeriaTrendu P = F->Pokazana(wpUaku);
+    int WWidoku = 0;
+    double Max = 0;
+    for (qsizetype i = 0; i < P.Czas.size(); ++i) {
+        if (std::isnan(P.Sr[i]))
+            continue;
+        ASSERT_LE(P.Min[i], P.Sr[i]);
+        ASSERT_LE(P.Sr[i], P.Max[i]);
+        if (i > 0) {
+            ASSERT_LE(P.Czas[i - 1], P.Czas[i]);
+        }
+        if (P.Czas[i] >= S(KSzczyt) - 86400 && P.Czas[i] <= S(KSzczyt) + 86400) {
+            ++WWidoku;
+            Max = std::max(Max, P.Max[i]);
+        }
+    }
+    EXPECT_GE(WWidoku, 280);
+    EXPECT_DOUBLE_EQ(Max, KSzczytV);
+    // The rest of the year stays drawn around it.
+    EXPECT_GT(P.Punktow(), Zgrubnie);
+    // The CSV and the markers stay the period's.
+    EXPECT_EQ(F->Trendy().Seria(wpUaku)->Punktow(), Zgrubnie);
+    // Back out: the period as read.
+    F->Cofnij();
+    F->Szczegoly();
+    EXPECT_EQ(F->KubelekWidoku(), T.KubelekMs);
+    EXPECT_EQ(F->Pokazana(wpUaku).Punktow(), Zgrubnie);
+}
+
 // One RFC 4180 record set: fields split at commas outside quotes, "" inside quotes a quote.
 QVector<QStringList> CzytajCsv(const QString &ATekst)
 {

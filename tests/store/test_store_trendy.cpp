@@ -190,6 +190,32 @@ TEST_F(StoreTrendy, SeriesBreakAtTheHoleAndChangesMakeMarkersAndPeriods)
     EXPECT_EQ(W.Do, KKoniec.addSecs(-300 + 17));
 }
 
+TEST(Trendy_, DetailGoesInBetweenTheCoarsePointsWithABreakAtEachSeam)
+{
+    TSeriaTrendu Z;
+    for (double t : {0.0, 100.0, 200.0, 300.0, 400.0}) {
+        Z.Czas << t;
+        Z.Min << 1;
+        Z.Sr << 2;
+        Z.Max << 3;
+    }
+    TSeriaTrendu D;
+    for (double t = 90; t <= 310; t += 10) {
+        D.Czas << t;
+        D.Min << 1.5;
+        D.Sr << 2;
+        D.Max << 2.5;
+    }
+    const TSeriaTrendu W = WstawSzczegoly(Z, D, 150, 250);
+    // 0 and 100, a break, 150..250 in tens, a break, 300 and 400.
+    const QVector<double> Czasy = {0, 100, 150, 150, 160, 170, 180, 190, 200, 210, 220, 230, 240, 250, 250, 300, 400};
+    EXPECT_EQ(W.Czas, Czasy);
+    EXPECT_TRUE(std::isnan(W.Sr[2]));
+    EXPECT_TRUE(std::isnan(W.Sr[14]));
+    EXPECT_EQ(W.Punktow(), 15);
+    EXPECT_EQ(W.Min[5], 1.5);
+}
+
 TEST(Trendy_, CsvQuotesAndNeutralisesTextsAndLeavesMissingValuesEmpty)
 {
     TTrendy T;
