@@ -59,8 +59,8 @@ public:
     // A watched window while it lives (AKlucz names it): its preview cycle and who it is at each
     // sample and change (its name, group and link may change meanwhile).
     void Dodaj(const void *AKlucz, const TPodgladZasilacza &APodglad, std::function<TOknoMagazynu()> AWpis);
-    // Ends its sample (as it was at its last preview); call it from the window's destruction
-    // at the latest.
+    // Ends its sample (as it was at its last preview); call it while the window's preview still
+    // stands (first thing in its destruction at the latest).
     void Usun(const void *AKlucz);
 
     // The preview cycle's events of a window.

@@ -749,6 +749,7 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
         case TZdarzenieOkna::Renderuj: Magazyn->Renderuj(AOkno); break;
         case TZdarzenieOkna::Tick: Magazyn->Tick(AOkno); break;
         case TZdarzenieOkna::BladLacza: Magazyn->BladLacza(AOkno, AOpis); break;
+        case TZdarzenieOkna::Koniec: Magazyn->Usun(AOkno); break;
         }
     };
     if (Magazyn)
@@ -774,8 +775,6 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
             ListaZasilaczy[i] = nullptr;
         if (Powiadomienia)
             Powiadomienia->Zapomnij(z);
-        if (Magazyn)
-            Magazyn->Usun(okno);
         if (Drzewo)
             Drzewo->UsunWezel(Drzewo->WezelOkna(z));
     });

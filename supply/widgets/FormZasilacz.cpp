@@ -131,6 +131,8 @@ TFormZasilacz::TFormZasilacz(QWidget *AOwner, TMbMaster *AMaster, quint8 AAdres)
 TFormZasilacz::~TFormZasilacz()
 {
     TimerCykl->stop();
+    Zdarzenie(TZdarzenieOkna::Koniec);
+    ZdarzeniePodgladu = nullptr;
     // A widget a toolbar hosts is handed back with setParent at the toolbar's end, and that walks
     // the focus chain of the whole main window (every other supply window's widgets): closing
     // many windows at once grew with the square of their number. Destroyed here, it just leaves.

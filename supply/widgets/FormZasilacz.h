@@ -37,8 +37,9 @@ class TUrzadzenieMb;
 class TZasilacz;
 
 // What the preview cycle of a window reports to a watcher of it (the program's own recording
-// into the history store): the cycle's callbacks and the device's link failures.
-enum class TZdarzenieOkna { Podglad, Status, Renderuj, Tick, BladLacza };
+// into the history store): the cycle's callbacks, the device's link failures, and the window's
+// end (first thing in its destruction, while its preview still stands).
+enum class TZdarzenieOkna { Podglad, Status, Renderuj, Tick, BladLacza, Koniec };
 
 // Tabs with the caption centred and written 3 pixels below the top of the active tab and 5
 // below the top of the others, on the tab's background.

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QPointer>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -578,7 +579,8 @@ TEST_F(WlasnyMagazyn, ProgramRecordsItsPreviewsWhenNoStoreIsNamed)
     {
         QSettings Ini(FIni, QSettings::IniFormat);
         Ini.setValue(QStringLiteral("Program/JezykAktywny"), 1);
-        Ini.setValue(QStringLiteral("Program/ProbkaMagazynuS"), 1);
+        // Samples only when the test asks (and when a window closes).
+        Ini.setValue(QStringLiteral("Program/ProbkaMagazynuS"), 3600);
     }
     TSymulator Sym(TSymKonfig::Demo());
     const quint16 Port = Sym.StartTcp(0, Sym.Linia(QStringLiteral("A")));
@@ -604,12 +606,13 @@ TEST_F(WlasnyMagazyn, ProgramRecordsItsPreviewsWhenNoStoreIsNamed)
     O->ActPodgladExecute();
     ASSERT_TRUE(CzekajAz([&] { return O->Podglad().Podglad().TypZasilacza != tzNieznany && O->Podglad().Aktualne(); }, 30000));
     ASSERT_TRUE(CzekajAz([&] { return O->Podglad().Podglad().WejAC; }, 30000));
+    P.Magazyn->Probkuj();
+    CzekajAz([] { return false; }, 700);
     const QDateTime PrzedCieciem = QDateTime::currentDateTimeUtc();
     ASSERT_TRUE(Sym.Polecenie(QStringLiteral("mains A:1 off")).startsWith(QLatin1String("ok")));
     ASSERT_TRUE(CzekajAz([&] { return !O->Podglad().Podglad().WejAC; }, 30000));
     const QDateTime PoCieciu = QDateTime::currentDateTimeUtc();
-    // A few samples, then everything on disk.
-    TestWspolne::CzekajAz([] { return false; }, 2500);
+    CzekajAz([] { return false; }, 700);
     P.Magazyn->Probkuj();
     ASSERT_TRUE(P.Magazyn->Flush(20000));
 
@@ -635,6 +638,21 @@ TEST_F(WlasnyMagazyn, ProgramRecordsItsPreviewsWhenNoStoreIsNamed)
     EXPECT_EQ(Z.first().Tozsamosc.Grupa, QStringLiteral("Hala"));
     EXPECT_EQ(Z.first().Tozsamosc.Adres, 1);
     EXPECT_EQ(Z.first().Tozsamosc.Lacze, QStringLiteral("127.0.0.1:%1").arg(Port));
+    EXPECT_EQ(C.Probki({}).size(), 2);
+    // Closing the window writes its running interval, under the same key.
+    CzekajAz([] { return false; }, 700);
+    QPointer<TFormZasilacz> Okno(O);
+    P.WywalMnie(O);
+    ASSERT_TRUE(CzekajAz([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Okno.isNull();
+    }, 10000));
+    ASSERT_TRUE(P.Magazyn->Flush(20000));
+    const QVector<TProbka> Wszystkie = C.Probki({});
+    ASSERT_EQ(Wszystkie.size(), 3);
+    EXPECT_EQ(Wszystkie.last().Zasilacz, Z.first().Id);
+    EXPECT_GT(Wszystkie.last().Odczytow, 0);
+    EXPECT_EQ(C.Zasilacze().size(), 1);
 }
 
 TEST_F(WlasnyMagazyn, NamedStoreIsOnlyReadAndABusyOneToo)
