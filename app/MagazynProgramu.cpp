@@ -61,7 +61,7 @@ void TMagazynProgramu::Otworz(const TUstawienia &U)
         FSciezka = U.Magazyn;
         return;
     }
-    FSciezka = TStore::DomyslnaSciezka();
+    FSciezka = U.Wlasny.isEmpty() ? TStore::DomyslnaSciezka() : U.Wlasny;
     if (TStore::Zajety(FSciezka))
         return;
     auto S = std::make_unique<TStore>();

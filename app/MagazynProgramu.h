@@ -38,6 +38,7 @@ public:
     {
         QString Magazyn;   // the monitor's store ([Program] Magazyn=); empty: the program's own
         int ProbkaS = 60;  // the sample interval of the own recording ([Program] ProbkaMagazynuS=)
+        QString Wlasny;    // the own store instead of the default one (the demo fleet's)
     };
     static TUstawienia Odczytaj(QSettings &AIni);
 

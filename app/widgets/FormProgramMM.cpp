@@ -788,7 +788,15 @@ void TFormProgramMM::WlaczMagazyn()
         return;
     QSettings ini(FPlikIni, QSettings::IniFormat);
     Magazyn = new TMagazynProgramu(this);
-    Magazyn->Otworz(TMagazynProgramu::Odczytaj(ini));
+    TMagazynProgramu::TUstawienia U = TMagazynProgramu::Odczytaj(ini);
+    // The simulated fleet never mixes into the user's own history.
+    if (Demo && U.Magazyn.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        U.Wlasny = QDir(folder).filePath(QStringLiteral("demo-store.sqlite"));
+    }
+    Magazyn->Otworz(U);
     for (TZasilaczOkno *z : ListaZasilaczy)
         if (auto *o = dynamic_cast<TFormZasilacz *>(z))
             Magazyn->Dodaj(o, o->Podglad(), [this, o] { return WpisOkna(o); });

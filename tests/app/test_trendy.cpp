@@ -687,6 +687,13 @@ TEST_F(WlasnyMagazyn, NamedStoreIsOnlyReadAndABusyOneToo)
     TMagazynProgramu W;
     W.Otworz({});
     EXPECT_TRUE(W.Zapisuje()) << W.Blad().toStdString();
+    // The demo fleet's own store beside it, written as well.
+    TMagazynProgramu Demo;
+    TMagazynProgramu::TUstawienia U;
+    U.Wlasny = FDom.filePath(QStringLiteral("cache/demo-store.sqlite"));
+    Demo.Otworz(U);
+    EXPECT_EQ(Demo.Sciezka(), U.Wlasny);
+    EXPECT_TRUE(Demo.Zapisuje()) << Demo.Blad().toStdString();
 }
 
 } // namespace
