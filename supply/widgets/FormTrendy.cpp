@@ -3,6 +3,7 @@
 #include "Ikony.h"
 #include "InterakcjaWykresu.h"
 #include "Komunikaty.h"
+#include "WykresyPanel.h"
 #include "ZapisPliku.h"
 
 #include <qcustomplot.h>
@@ -548,12 +549,17 @@ void TFormTrendy::EksportujCsv()
     D.setAcceptMode(QFileDialog::AcceptSave);
     D.setNameFilter(tr("Plik CSV") + QStringLiteral(" (*.csv)"));
     D.setDefaultSuffix(QStringLiteral("csv"));
+    // The program's last folder, as every file dialog of the supply windows.
+    if (const QString f = TPanelWykresow::FolderPlikow ? TPanelWykresow::FolderPlikow() : QString(); !f.isEmpty())
+        D.setDirectory(f);
     if (!FPoprzedniPlik.isEmpty())
         D.selectFile(FPoprzedniPlik);
     else
         D.selectFile(FZrodlo.Zasilacz.Nazwa.isEmpty() ? QStringLiteral("trendy.csv") : FZrodlo.Zasilacz.Nazwa + QStringLiteral(".csv"));
     if (D.exec() != QDialog::Accepted || D.selectedFiles().isEmpty())
         return;
+    if (TPanelWykresow::PlikWybrany)
+        TPanelWykresow::PlikWybrany(D.selectedFiles().constFirst());
     ZapiszCsv(D.selectedFiles().constFirst());
 }
 
