@@ -42,6 +42,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -1020,11 +1021,31 @@ void TFormProgramMM::MiPreferencjeClick()
 {
     TDlgPreferencje dlg(this);
     dlg.CbPowiadomienia->setChecked(Powiadomienia->Wlaczone());
+    QString Magazyn;
+    {
+        QSettings ini(FPlikIni, QSettings::IniFormat);
+        Magazyn = TMagazynProgramu::Odczytaj(ini).Magazyn;
+    }
+    dlg.EdMagazyn->setText(Magazyn);
     if (dlg.exec() != QDialog::Accepted)
         return;
     Powiadomienia->UstawWlaczone(dlg.CbPowiadomienia->isChecked());
     QSettings ini(FPlikIni, QSettings::IniFormat);
     TPreferencje::ZapiszPowiadomienia(ini, Powiadomienia->Wlaczone());
+    const QString Nowy = dlg.EdMagazyn->text().trimmed();
+    if (Nowy != Magazyn) {
+        if (Nowy.isEmpty())
+            ini.remove(QStringLiteral("Program/Magazyn"));
+        else
+            ini.setValue(QStringLiteral("Program/Magazyn"), Nowy);
+        ini.sync();
+        // The other store from now on: the own recording ends (its samples written) or begins.
+        if (this->Magazyn) {
+            delete this->Magazyn;
+            this->Magazyn = nullptr;
+            WlaczMagazyn();
+        }
+    }
 }
 
 QByteArray TFormProgramMM::ZawartoscObszaru() const

@@ -3,6 +3,7 @@
 // limits, CSV export and its failure), and the program recording its own previews of the
 // simulator when no monitor's store is named.
 #include "CzekajAz.h"
+#include "DlgPreferencje.h"
 #include "FormProgramMM.h"
 #include "FormTrendy.h"
 #include "FormZasilacz.h"
@@ -19,6 +20,9 @@
 #include <qcustomplot.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QToolButton>
 #include <QDir>
@@ -653,6 +657,46 @@ TEST_F(WlasnyMagazyn, ProgramRecordsItsPreviewsWhenNoStoreIsNamed)
     EXPECT_EQ(Wszystkie.last().Zasilacz, Z.first().Id);
     EXPECT_GT(Wszystkie.last().Odczytow, 0);
     EXPECT_EQ(C.Zasilacze().size(), 1);
+}
+
+TEST_F(WlasnyMagazyn, PreferencesNameTheMonitorsStoreAndTheProgramStopsWritingItsOwn)
+{
+    {
+        QSettings Ini(FIni, QSettings::IniFormat);
+        Ini.setValue(QStringLiteral("Program/JezykAktywny"), 1);
+    }
+    TFormProgramMM P(FIni);
+    P.show();
+    P.WlaczMagazyn();
+    ASSERT_TRUE(P.Magazyn->Zapisuje());
+    const QString Wlasny = P.Magazyn->Sciezka();
+    const QString Monitora = FDom.filePath(QStringLiteral("monitor.sqlite"));
+    auto Ustaw = [&](const QString &ATekst) {
+        QString Bylo;
+        PrzyOknieModalnym([&](QWidget *w) {
+            auto *d = qobject_cast<TDlgPreferencje *>(w);
+            ASSERT_NE(d, nullptr);
+            Bylo = d->EdMagazyn->text();
+            d->EdMagazyn->setText(ATekst);
+            // A look at the dialog when pictures are asked for.
+            if (const QString Folder = qEnvironmentVariable("VANTREL_SHOT_DIR"); !Folder.isEmpty())
+                d->grab().save(Folder + QStringLiteral("/preferencje.png"));
+            d->Przyciski->button(QDialogButtonBox::Ok)->click();
+        });
+        P.MiPreferencje->trigger();
+        return Bylo;
+    };
+    EXPECT_EQ(Ustaw(Monitora), QString());
+    EXPECT_EQ(P.Magazyn->Sciezka(), Monitora);
+    EXPECT_FALSE(P.Magazyn->Zapisuje());
+    // The own store is released: a monitor could take it now.
+    EXPECT_FALSE(TStore::Zajety(Wlasny));
+    EXPECT_EQ(QSettings(FIni, QSettings::IniFormat).value(QStringLiteral("Program/Magazyn")).toString(), Monitora);
+    // Cleared again: the program records its own once more.
+    EXPECT_EQ(Ustaw(QString()), Monitora);
+    EXPECT_TRUE(P.Magazyn->Zapisuje());
+    EXPECT_EQ(P.Magazyn->Sciezka(), Wlasny);
+    EXPECT_FALSE(QSettings(FIni, QSettings::IniFormat).contains(QStringLiteral("Program/Magazyn")));
 }
 
 TEST_F(WlasnyMagazyn, NamedStoreIsOnlyReadAndABusyOneToo)
