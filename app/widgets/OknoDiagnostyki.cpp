@@ -254,11 +254,6 @@ TOknoDiagnostyki::TOknoDiagnostyki(TMbLacze *ALacze, QWidget *AParent)
     Tabela->verticalHeader()->setDefaultSectionSize(Tabela->fontMetrics().height() + 4);
     Tabela->horizontalHeader()->setStretchLastSection(false);
     Tabela->horizontalHeader()->setSectionResizeMode(TModelRamek::kOpis, QHeaderView::Stretch);
-    Tabela->setColumnWidth(TModelRamek::kCzas, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.000")) + 16);
-    Tabela->setColumnWidth(TModelRamek::kKierunek, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("ERRWW")) + 16);
-    Tabela->setColumnWidth(TModelRamek::kAdres, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("2470")) + 16);
-    Tabela->setColumnWidth(TModelRamek::kRamka, 300);
-    Tabela->setColumnWidth(TModelRamek::kWerdykt, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("wrong address")) + 16);
     Tabela->setWordWrap(false);
 
     CbPauza = new QCheckBox(this);
@@ -340,6 +335,17 @@ void TOknoDiagnostyki::Przetlumacz()
     BtnKopiuj->setText(tr("Kopiuj"));
     BtnZapisz->setText(tr("Zapisz…"));
     Model->Przetlumacz();
+    // Wide enough for the values and for the caption of the language (a cut "Addres" reads badly).
+    const QFontMetrics fm = Tabela->fontMetrics(), fmn = Tabela->horizontalHeader()->fontMetrics();
+    const std::pair<int, int> szerokosci[] = {{TModelRamek::kCzas, fm.horizontalAdvance(QStringLiteral("00:00:00.000"))},
+                                              {TModelRamek::kKierunek, fm.horizontalAdvance(QStringLiteral("ERRWW"))},
+                                              {TModelRamek::kAdres, fm.horizontalAdvance(QStringLiteral("2470"))},
+                                              {TModelRamek::kRamka, 300 - 16},
+                                              {TModelRamek::kWerdykt, fm.horizontalAdvance(QStringLiteral("wrong address"))}};
+    for (const auto &[k, w] : szerokosci) {
+        const int naglowek = fmn.horizontalAdvance(Model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString()) + 24;
+        Tabela->setColumnWidth(k, std::max(w + 16, naglowek));
+    }
     Odswiez();
 }
 
