@@ -96,8 +96,11 @@ protected:
                 l.append(o.get());
             return l;
         };
-        Forma.Grupa = [](TFormZasilacz *AO) {
-            return AO->Urzadzenie()->Adres() <= 10 ? QStringLiteral("Hala A") : QStringLiteral("Hala B");
+        Forma.Grupy = [this] {
+            QHash<const TFormZasilacz *, QString> g;
+            for (auto &o : Okna)
+                g.insert(o.get(), o->Urzadzenie()->Adres() <= 10 ? QStringLiteral("Hala A") : QStringLiteral("Hala B"));
+            return g;
         };
         Forma.PokazOkno = [this](TFormZasilacz *AO) { Pokazane.append(AO); };
         Forma.resize(1500, 1100);
