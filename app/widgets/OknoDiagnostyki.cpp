@@ -76,6 +76,9 @@ QVariant TModelRamek::data(const QModelIndex &AIndex, int ARola) const
             return QColor(0xE0, 0x40, 0x40);
         if (w.Werdykt == TRamkaLacza::wBrak || w.Werdykt == TRamkaLacza::wWyjatek)
             return QColor(0xD0, 0x80, 0x10);
+    } else if (ARola == Qt::ToolTipRole && (AIndex.column() == kRamka || AIndex.column() == kOpis)) {
+        // The whole frame and summary where the column cuts them.
+        return AIndex.column() == kRamka ? w.Hex : w.Opis;
     } else if (ARola == Qt::FontRole && AIndex.column() == kRamka) {
         return QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
