@@ -1,5 +1,7 @@
 #include "OknoDiagnostyki.h"
 
+#include <algorithm>
+
 #include "Csv.h"
 #include "MbLacze.h"
 #include "PlikRejestracji.h"
@@ -338,14 +340,19 @@ void TOknoDiagnostyki::Przetlumacz()
     BtnKopiuj->setText(tr("Kopiuj"));
     BtnZapisz->setText(tr("Zapisz…"));
     Model->Przetlumacz();
-    // Wide enough for the values and for the caption of the language (a cut "Addres" reads badly).
+    // Wide enough for the values and for the caption in the language shown (a cut "Addres" reads badly).
     const QFontMetrics fm = Tabela->fontMetrics(), fmn = Tabela->horizontalHeader()->fontMetrics();
     const std::pair<int, int> szerokosci[] = {{TModelRamek::kCzas, fm.horizontalAdvance(QStringLiteral("00:00:00.000"))},
                                               {TModelRamek::kKierunek, fm.horizontalAdvance(QStringLiteral("ERRWW"))},
                                               {TModelRamek::kAdres, fm.horizontalAdvance(QStringLiteral("2470"))},
                                               {TModelRamek::kRamka, 300 - 16},
-                                              {TModelRamek::kWerdykt, fm.horizontalAdvance(QStringLiteral("wrong address"))}};
-    for (const auto &[k, w] : szerokosci) {
+                                              {TModelRamek::kWerdykt, 0}};
+    int werdykt = 0; // the longest verdict of the language
+    for (const QString &w : TekstyRamek().Werdykty)
+        werdykt = std::max(werdykt, fm.horizontalAdvance(w));
+    for (auto [k, w] : szerokosci) {
+        if (k == TModelRamek::kWerdykt)
+            w = werdykt;
         const int naglowek = fmn.horizontalAdvance(Model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString()) + 24;
         Tabela->setColumnWidth(k, std::max(w + 16, naglowek));
     }
