@@ -78,10 +78,12 @@ for r in $(seq 1 "$rundy"); do
   done
   if [ "$smoke" = 1 ]; then program=(2 1); else program=(500 50); fi
   step "program-${program[0]}-$r" okna "$bin/bench_flota" --sim "$sim" --supplies "${program[0]}" --converters "${program[1]}" --period 1000 --program
+  step "overview-${program[0]}-$r" okna "$bin/bench_flota" --sim "$sim" --supplies "${program[0]}" --converters "${program[1]}" --period 1000 --seconds "$sekund" --overview
 done
 if [ -f "$out/fig4.raw" ]; then
   "$bin/bench_flota" --summary "$out/fig4.raw" >"$out/fig4.md"
   "$bin/bench_flota" --summary "$out/fig4.raw" --program >"$out/fig4p.md"
+  "$bin/bench_flota" --summary "$out/fig4.raw" --overview >"$out/fig4o.md"
 fi
 
 # Figure 6: the monitor on a large fleet, three runs.
@@ -273,6 +275,18 @@ painting as it goes (still <= 250 ms).
 |---|---|---|---|---|---|
 $(rows fig4p.md)
 
+The fleet overview in the program: the same workspace opened, the "Flota" dock shown (420 px
+high, the supply windows where the file puts them) and "preview all" pressed. Once every row of
+the overview is ok and a settle time later, the main thread's CPU is measured over ${sekund} s windows,
+the dock shown and hidden in turns, three of each (hidden, the overview reads nothing; the
+difference is its cost). Each cell is min / median / max over ${rundy} runs of the run's median
+(worst: the run's highest shown window); rows ok = rows the overview showed ok at the end.
+Goal: every shown window under 20 % of a core.
+
+| supplies / converters | all ok s | rows ok | CPU main, shown | worst shown | CPU main, hidden | overview's cost | CPU total, shown | goal | met |
+|---|---|---|---|---|---|---|---|---|---|
+$(rows fig4o.md)
+
 ## 5. Files, tables and charts
 
 EOF
@@ -321,7 +335,10 @@ start, open, query, CSV on stdout), against the \`sqlite3\` shell selecting the 
 file and printing them as its CSV (the values blob as it is; median of 7 runs each, alternating),
 in wall time and in CPU time (user + system) of each process.
 Growth: 50 supplies, 4 days, the file measured after the writer closed it (WAL checkpointed).
-Goal: under 100 ms for 30 days of one supply.
+Goal: under 100 ms for 30 days of one supply. The Trendy row: a year of one EMBER supply at the
+default interval (525600 samples) read for the supply window's Trendy tab, reduced to the
+charts' points (true minimum and maximum kept), against the engine only stepping over the same
+rows in one connection (five runs each, alternating); goal: under 300 ms.
 
 | what | size | measured | baseline | ratio | goal |
 |---|---|---|---|---|---|
