@@ -23,10 +23,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -395,7 +397,8 @@ int main(int argc, char **argv)
             };
             QMdiSubWindow *pod = obszar->addSubWindow(okno);
             pod->setAttribute(Qt::WA_DeleteOnClose);
-            okno->show();
+            // As the program opens a workspace: shown without activating each, the last activated.
+            okno->PokazBezAktywacji();
             okno->ActPodgladExecute();
         } else {
             urzadzenia.push_back(std::make_unique<TMbUrzadzenie>(&master, adres));
@@ -411,6 +414,8 @@ int main(int argc, char **argv)
             };
         }
     }
+    if (okna && !obszar->subWindowList().isEmpty())
+        obszar->setActiveSubWindow(obszar->subWindowList().last());
     const double utworzone = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
     const double naOkno = okna && n > 0
                               ? static_cast<double>(QApplication::topLevelWidgets().size() - oknaPrzed) / n
@@ -423,6 +428,9 @@ int main(int argc, char **argv)
     const double dane = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
     const int ustalenie = Bench::Smoke() ? 300 : std::max(2000, static_cast<int>(2 * okres));
     Bench::Czekaj([&] { return false; }, ustalenie);
+    // VANTREL_BENCH_PNG=DIR: the workspace as it stands, to look at a change.
+    if (const QString png = qEnvironmentVariable("VANTREL_BENCH_PNG"); okna && !png.isEmpty())
+        glowne.grab().save(QDir(png).filePath(QStringLiteral("flota_%1.png").arg(n)));
     // From here the steady state: a supply's gap runs on from its last data before the window.
     for (auto &w : wieki)
         w = TWiek{w.Ostatni, 0, 0};

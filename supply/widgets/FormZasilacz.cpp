@@ -173,9 +173,10 @@ void TFormZasilacz::UtworzKontrolki()
     Zakladki->setObjectName(QStringLiteral("Zakladki"));
     PageControl = new TPageControl(this, Zakladki);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(PageControl);
+    // No layout of its own (resizeEvent fills the window with the tabs): a change of any label
+    // inside re-lays the window up to here and no further. With a layout it reached the
+    // workspace frame, which measures and elides its title again each time.
+    PageControl->setGeometry(rect());
 
     UtworzPodglad();
     // The charts and the history are built when one of their tabs is first shown: most windows
@@ -610,6 +611,19 @@ void TFormZasilacz::PodlaczPodOkno()
         FormActivate();
 }
 
+void TFormZasilacz::PokazBezAktywacji()
+{
+    // The frame activates itself on its show and on this window's, but never while disabled.
+    auto *ramka = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!ramka || !ramka->isEnabled()) {
+        show();
+        return;
+    }
+    ramka->setEnabled(false);
+    show();
+    ramka->setEnabled(true);
+}
+
 void TFormZasilacz::showEvent(QShowEvent *AEvent)
 {
     QWidget::showEvent(AEvent);
@@ -618,6 +632,12 @@ void TFormZasilacz::showEvent(QShowEvent *AEvent)
         FPokazany = true;
         PageControl->setCurrentIndex(zPodglad);
     }
+}
+
+void TFormZasilacz::resizeEvent(QResizeEvent *AEvent)
+{
+    QWidget::resizeEvent(AEvent);
+    PageControl->setGeometry(rect());
 }
 
 void TFormZasilacz::closeEvent(QCloseEvent *AEvent)
