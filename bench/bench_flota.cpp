@@ -192,8 +192,8 @@ QString WierszProgramu(const std::vector<std::vector<double>> &ARuny, int AZasil
     };
     bool ok = true;
     for (const auto &r : ARuny)
-        ok = ok && r[0] < 5 && r[1] <= 250 && r[2] >= 0;
-    return QStringLiteral("| %1 | %2 | %3 | %4 | open < 5 s, still <= 250 ms | %5 |")
+        ok = ok && r[0] < 5 && r[1] <= 250 && r[2] >= 0 && r[2] < 5;
+    return QStringLiteral("| %1 | %2 | %3 | %4 | open < 5 s, data < 5 s, still <= 250 ms | %5 |")
         .arg(AZasilaczy)
         .arg(pole(0, 2), pole(1, 0), pole(2, 2))
         .arg(ok ? QStringLiteral("met") : QStringLiteral("**short**"));

@@ -87,7 +87,6 @@ public:
     QToolBar *ToolBarHistoria = nullptr;
     QToolButton *BtnPodgladHistoria = nullptr;
     TPanelHistorii *PanelHistorii = nullptr;
-    QTimer *TimerCykl = nullptr;
 
     TPodgladZasilacza &Podglad() const { return *FPodglad; }
     TTabeleHistorii &Tabele() const { return *FTabele; }
@@ -133,6 +132,7 @@ public:
 
     void ActPodgladExecute();
     void BtnUstawieniaClick();
+    // One 100 ms step; every window's comes from the one cycle the windows share.
     void TimerCyklTimer();
     void PageControlChange();
 
