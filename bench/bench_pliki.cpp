@@ -274,7 +274,7 @@ void BM_OdrysujWykresy(benchmark::State &AStan)
                       .arg(Bench::Liczba(ms, 2))
                       .arg(ms < 8 ? QStringLiteral("met (< 8 ms)") : QStringLiteral("**short** (>= 8 ms)")));
 }
-BENCHMARK(BM_OdrysujWykresy)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdrysujWykresy)->Arg(0)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // The workspace settings file of a large fleet: read and checked record by record, and the tree
 // made of it. The windows and links the main window then creates are figure 4's.
