@@ -268,8 +268,8 @@ The program itself (the main window, \`TFormProgramMM\`) opening a workspace fil
 fleet (500 supplies in groups of 10 on 50 converters, each window at its saved place): open = the
 load with every window made and shown; still = the longest the event loop stood without turning
 (nothing painted meanwhile; a 20 ms timer measures it); data = from the start of the load until
-every supply shows data, the previews switched on right after the load. Goals: open < 5 s,
-painting as it goes (still <= 250 ms).
+every supply shows data, the previews switched on right after the load. Goals: open < 5 s and
+every supply showing data < 5 s from the start, painting as it goes (still <= 250 ms).
 
 | supplies | open s | still ms | data s | goal | met |
 |---|---|---|---|---|---|
