@@ -2,6 +2,8 @@
 // don't-ask passes, idle rule and the end of the thread.
 #include "LaczeFixture.h"
 
+#include <QThread>
+
 namespace {
 
 // One letter per call of Wyslij (the last letter repeats):
@@ -148,7 +150,13 @@ TEST_P(Kandydat, MovesOnOnlyAfterExceptionOrLongSilence)
     Lacze->SetPowtorz(0);
     Lacze->UstawCzasBezOdpowiedzi(p.CzasBezOdpowiedzi);
     const char znak = p.Skrypt;
-    Lacze->UstawSkrypt([znak](const QByteArray &r, int n) { return Krok(n == 0 ? znak : 'c', r); });
+    // The link counts whole milliseconds: a failure within the first one is not "longer than 0",
+    // and the hand-over is fast enough now for that to happen.
+    Lacze->UstawSkrypt([znak](const QByteArray &r, int n) {
+        if (n == 0)
+            QThread::msleep(3);
+        return Krok(n == 0 ? znak : 'c', r);
+    });
     TMbUrzadzenie *u = Urzadzenie(1);
     u->ReadInputRegisters(0, 1, nullptr);
     // The hook of the first attempt runs before the thread takes the next request.
