@@ -157,8 +157,8 @@ The simulator on a pseudo-terminal emulating an RS-485 line at the rate with 11 
 (8E1), device reply time 0: every frame takes its bytes' wire time and is followed by the
 Modbus RTU silence of 3.5 characters (the fixed 1.75 ms above 19200 bit/s); the slave takes a
 request as complete only after it, and a request sent within the silence after a reply starts
-when the silence ends. Replies are handed over on a monotonic schedule (timerfd, the last
-200 us spun), not a millisecond timer. Vantrel's serial link with the download state machine
+when the silence ends. Replies are handed over on a monotonic schedule (a timerfd), not a
+millisecond timer. Vantrel's serial link with the download state machine
 (\`PobierzSamodzielnie\`, as vantrel-cli download) and the supply's preview polling beside it at
 its default period (1000 ms, the window's 100 ms cycle). The limit is the sum of the wire
 times of every frame exchanged in the run (requests and replies, previews included; counted by

@@ -35,7 +35,6 @@ public:
     // the time its last byte has arrived, when the reply is handed to the master.
     qint64 Odpowiedz(qint64 AGotoweNs, qint64 AReakcjaNs, qint64 ABajty);
 
-    bool Emuluje() const { return FBaud > 0; }
     // The earliest start of the next frame after every one scheduled so far.
     qint64 WolneOd() const;
 

@@ -152,16 +152,11 @@ private:
         }
         FBufor.clear();
     }
-    // On an emulated wire the timer is set this much early and the rest is spun: a thread's
-    // wake-up through the event loop comes 50 to 150 us late on a busy machine. Without the
-    // emulation (the fleet's converters) nothing is spun.
-    qint64 Zapas() const { return FHarmonogram.Emuluje() ? 200000 : 0; }
-
     void Planuj()
     {
         if (FKolejka.empty())
             return;
-        const qint64 kiedy = FKolejka.front().first - Zapas();
+        const qint64 kiedy = FKolejka.front().first;
         if (kiedy <= SymPrzewod::TerazNs()) {
             Wysylaj();
             return;
@@ -181,13 +176,9 @@ private:
             if (FKolejka.empty())
                 break;
             const qint64 kiedy = FKolejka.front().first;
-            qint64 teraz = SymPrzewod::TerazNs();
-            if (kiedy > teraz) {
-                if (kiedy - teraz > Zapas())
-                    break;
-                while (teraz < kiedy)
-                    teraz = SymPrzewod::TerazNs();
-            }
+            const qint64 teraz = SymPrzewod::TerazNs();
+            if (kiedy > teraz)
+                break;
             const qint64 spoznienie = teraz - kiedy;
             FPisz(FKolejka.front().second);
             FKolejka.pop_front();
