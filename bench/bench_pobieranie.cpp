@@ -264,11 +264,17 @@ void BM_Pobieranie(benchmark::State &AStan)
     const QString nazwa = zbior == TZbiorPobierania::Rejestracja ? QStringLiteral("registration")
                                                                  : QStringLiteral("event history");
     const QString obc = Obciazenie();
-    auto wiersz = [&](const QString &ACo, const std::vector<TStrona> &AS, double ACel, const QString &ARamki) {
-        std::vector<double> stosunek, s, g, przerwa, strata, spozn;
+    // ARamki: the exchanges column; APodloga: the floor's rounds beside these (none for the floor)
+    auto wiersz = [&](const QString &ACo, const std::vector<TStrona> &AS, double ACel, const QString &ARamki,
+                      const std::vector<TStrona> *APodloga) {
+        std::vector<double> stosunek, s, g, przerwa, strata, spozn, ponad;
         double spoznMax = 0;
-        for (const TStrona &x : AS) {
+        for (size_t i = 0; i < AS.size(); ++i) {
+            const TStrona &x = AS[i];
             stosunek.push_back(x.S / x.Granica);
+            // what the program costs beyond the instrument's own loss in the same round
+            if (APodloga && i < APodloga->size())
+                ponad.push_back(100.0 * (x.S / x.Granica - (*APodloga)[i].S / (*APodloga)[i].Granica));
             s.push_back(x.S);
             g.push_back(x.Granica);
             const double przerw = static_cast<double>(std::max<quint64>(1, x.Czasy.Przerwy));
@@ -280,21 +286,23 @@ void BM_Pobieranie(benchmark::State &AStan)
         }
         const bool ok = *std::max_element(stosunek.begin(), stosunek.end()) <= ACel;
         Bench::Raport(QStringLiteral("fig3.md"),
-                      QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | **%8** | %9 | %10 | %11 / %12 | %13 | <= %14 | %15 |")
+                      QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | **%8** | %9 | %10 | %11 | %12 / %13 | %14 | <= %15 | %16 |")
                           .arg(ACo)
                           .arg(baud)
                           .arg(AS.back().Rekordow)
                           .arg(ARamki)
                           .arg(AS.size())
                           .arg(Bench::Liczba(Mediana(s), 3), Bench::Liczba(Mediana(g), 3), Zakres(stosunek, 4),
+                               ponad.empty() ? QStringLiteral("(floor)") : Zakres(ponad, 2),
                                Bench::Liczba(Mediana(przerwa), 1), Zakres(strata, 1), Bench::Liczba(Mediana(spozn), 1),
                                Bench::Liczba(spoznMax, 0), obc,
                                Bench::Liczba(ACel, 3), ok ? QStringLiteral("met") : QStringLiteral("**short**")));
         return ok;
     };
-    wiersz(QStringLiteral("floor: raw client, six-record reads"), podlogi, 1.005, QString::number(podlogi.back().Ramki));
+    wiersz(QStringLiteral("floor: raw client, six-record reads"), podlogi, 1.005, QString::number(podlogi.back().Ramki),
+           nullptr);
     wiersz(nazwa, pobrania, 1.01,
-           QStringLiteral("%1 (%2 previews)").arg(pobrania.back().Ramki).arg(pobrania.back().Podgladow));
+           QStringLiteral("%1 (%2 previews)").arg(pobrania.back().Ramki).arg(pobrania.back().Podgladow), &podlogi);
     const TStrona &o = pobrania.back();
     AStan.counters["records"] = o.Rekordow;
     AStan.counters["wire_s"] = o.Granica;

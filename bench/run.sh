@@ -167,11 +167,13 @@ doing the same six-record reads back to back (as many as the download, at most 3
 19200 bit/s), limit counted the same way; floor and download alternate round by round on one
 simulator. Turn-around: from a reply's hand-over to the next request's first byte, stamped
 by the simulator; beyond the silence: the part of it the line waited for the master (a reply
-handed over late counts there too); late: the hand-over after its planned time.
+handed over late counts there too); late: the hand-over after its planned time. Over the
+round's floor: the download's ratio less the floor's of the same round, in points of a percent
+(what the program costs beyond the instrument's own loss at that moment).
 Goals: floor / limit <= 1.005, download / limit <= 1.01, every round.
 
-| set | bit/s | records | exchanges | rounds | measured s | wire limit s | measured / limit (min / median / max) | turn-around us | beyond the silence us/exchange (min / median / max) | reply late us mean / max | load | goal | met |
-|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
+| set | bit/s | records | exchanges | rounds | measured s | wire limit s | measured / limit (min / median / max) | over the round's floor, % (min / median / max) | turn-around us | beyond the silence us/exchange (min / median / max) | reply late us mean / max | load | goal | met |
+|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
 $(rows fig3.md)
 
 ## 4. Fleet scale
