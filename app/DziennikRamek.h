@@ -40,6 +40,8 @@ private:
     quint64 FPominiete = 0;
 };
 
+// The summary and verdict words in the active language.
+const Modbus::TTekstyRamek &TekstyRamek();
 // The log entry of a frame; ACzasMs is its wall-clock time.
 TWpisRamki WpisRamki(const TRamkaLacza &ARamka, qint64 ACzasMs);
 // Wall-clock ms of a frame's steady-clock stamp, against the clocks read now.

@@ -13,6 +13,15 @@ const char *const Sekcja = "Program";
 const char *const KluczPlik = "NazwaPlikuUstawien";
 const char *const KluczJezyk = "JezykAktywny";
 const char *const NazwaIni = "Vantrel.ini";
+const char *const KluczPowiadomienia = "Powiadomienia";
+// Longer than any real path: a foreign value is ignored.
+const int KNajdluzszyFolder = 4096;
+
+QString KluczFolderu(TPreferencje::TRodzajPliku ARodzaj)
+{
+    return QString::fromLatin1(Sekcja) + QLatin1Char('/')
+           + QLatin1String(ARodzaj == TPreferencje::rpUstawienia ? "FolderUstawien" : "FolderRejestracji");
+}
 } // namespace
 
 QString TPreferencje::SciezkaIni(const QString &AFolderProgramu, const QString &AFolderKonfiguracji)
@@ -57,5 +66,32 @@ void TPreferencje::ZapiszJezyk(QSettings &AIni, int AJezyk)
     AIni.beginGroup(QString::fromLatin1(Sekcja));
     AIni.setValue(QString::fromLatin1(KluczJezyk), AJezyk);
     AIni.endGroup();
+    AIni.sync();
+}
+
+bool TPreferencje::Powiadomienia(QSettings &AIni)
+{
+    return AIni.value(QString::fromLatin1(Sekcja) + QLatin1Char('/') + QLatin1String(KluczPowiadomienia), true).toBool();
+}
+
+void TPreferencje::ZapiszPowiadomienia(QSettings &AIni, bool AWlaczone)
+{
+    AIni.setValue(QString::fromLatin1(Sekcja) + QLatin1Char('/') + QLatin1String(KluczPowiadomienia), AWlaczone);
+    AIni.sync();
+}
+
+QString TPreferencje::Folder(QSettings &AIni, TRodzajPliku ARodzaj)
+{
+    const QString f = AIni.value(KluczFolderu(ARodzaj)).toString();
+    if (f.isEmpty() || f.size() > KNajdluzszyFolder || !QFileInfo(f).isDir())
+        return QString();
+    return f;
+}
+
+void TPreferencje::ZapamietajFolder(QSettings &AIni, TRodzajPliku ARodzaj, const QString &APlik)
+{
+    if (APlik.isEmpty())
+        return;
+    AIni.setValue(KluczFolderu(ARodzaj), QFileInfo(APlik).absolutePath());
     AIni.sync();
 }

@@ -22,4 +22,15 @@ public:
     bool Odczytaj(QSettings &AIni, QLocale::Language ASystem);
     void Zapisz(QSettings &AIni) const;
     static void ZapiszJezyk(QSettings &AIni, int AJezyk);
+
+    // Desktop notifications (key Powiadomienia): on unless 0.
+    static bool Powiadomienia(QSettings &AIni);
+    static void ZapiszPowiadomienia(QSettings &AIni, bool AWlaczone);
+
+    // The folder the file dialogs of a kind last worked in (keys FolderUstawien,
+    // FolderRejestracji); empty when none was used yet or it is gone.
+    enum TRodzajPliku { rpUstawienia, rpRejestracja };
+    static QString Folder(QSettings &AIni, TRodzajPliku ARodzaj);
+    // Remembers the folder of APlik (a file chosen in a dialog of that kind).
+    static void ZapamietajFolder(QSettings &AIni, TRodzajPliku ARodzaj, const QString &APlik);
 };

@@ -37,6 +37,10 @@ void Opcje(QCommandLineParser &AParser)
     AParser.addHelpOption();
     AParser.addVersionOption();
     AParser.addOption(OpcjaDemo);
+    AParser.addPositionalArgument(QStringLiteral("files"),
+                                  QStringLiteral("Workspace settings files (*.vtl) to open, and registration files "
+                                                 "(*.dat) to show, each in a window of its own."),
+                                  QStringLiteral("[FILE...]"));
 }
 
 bool TylkoInformacja(int argc, char **argv)
@@ -89,6 +93,7 @@ int main(int argc, char **argv)
 
     TFormProgramMM okno;
     okno.Demo = parser.isSet(OpcjaDemo);
+    okno.PlikiStartowe = parser.positionalArguments();
     okno.show();
     return app.exec();
 }

@@ -26,8 +26,42 @@ public:
 };
 
 namespace Modbus {
+// The words of a frame's summary and verdict. English as the command line prints them (scripts
+// read them); a window fills in its own language. Parts are joined by single spaces.
+struct TTekstyRamek
+{
+    QString Nic = QStringLiteral("nothing");
+    QString Bajty = QStringLiteral("%1 byte");
+    QString Rozgloszenie = QStringLiteral("broadcast");
+    QString Adres = QStringLiteral("addr %1");
+    QString Wyjatek = QStringLiteral("fn 0x%1 exception");
+    QString Czytaj = QStringLiteral("read %1 %2+%3");
+    QString Holding = QStringLiteral("holding");
+    QString Input = QStringLiteral("input");
+    QString Zapisz = QStringLiteral("write holding %1+%2");
+    QString Odpowiedz = QStringLiteral("reply fn %1, %2 data bytes");
+    QString Zapisano = QStringLiteral("written %1+%2");
+    QString RekordyPamieci = QStringLiteral("memory records, %1 bytes");
+    QString CzytajRekordy = QStringLiteral("read memory records");
+    QString OdpowiedzTestu = QStringLiteral("battery test reply");
+    QString TestAkumulatora = QStringLiteral("battery test");
+    QString HistoriaZasilacza = QStringLiteral("supply history, %1 bytes");
+    QString CzytajHistorie = QStringLiteral("read supply history");
+    QString Funkcja = QStringLiteral("fn 0x%1");
+    QString ZlyCrc = QStringLiteral(", CRC bad");
+    // Exception codes 1, 2, 3, 4, 6, and any other.
+    QString Wyjatki[5] = {QStringLiteral("illegal function"), QStringLiteral("illegal data address"),
+                          QStringLiteral("illegal data value"), QStringLiteral("device failure"),
+                          QStringLiteral("device busy")};
+    QString KodWyjatku = QStringLiteral("code %1");
+    // By TRamkaLacza::TWerdykt.
+    QString Werdykty[6] = {QStringLiteral("ok"),          QStringLiteral("exception"),
+                           QStringLiteral("CRC error"),   QStringLiteral("wrong address"),
+                           QStringLiteral("wrong length"), QStringLiteral("time-out")};
+};
+
 // "addr 1 read input 0+38", "addr 1 reply 76 bytes", "addr 2 exception 2 (illegal data address)";
 // ends with "CRC bad" when the check word does not match.
-QString OpisRamki(const QByteArray &ARamka, bool AOdpowiedz);
-QString NazwaWerdyktu(TRamkaLacza::TWerdykt AWerdykt);
+QString OpisRamki(const QByteArray &ARamka, bool AOdpowiedz, const TTekstyRamek &ATeksty = {});
+QString NazwaWerdyktu(TRamkaLacza::TWerdykt AWerdykt, const TTekstyRamek &ATeksty = {});
 } // namespace Modbus

@@ -15,7 +15,7 @@ for f in icons/hicolor/scalable/apps/$icon.svg icons/hicolor/48x48/apps/$icon.pn
          ../lib/systemd/system/vantrel-monitor.service ../lib/systemd/user/vantrel-monitor.service; do
   [ -f "$t/usr/share/$f" ] || { echo "missing: share/$f"; exit 1; }
 done
-for f in doc/vantrel/copyright doc/vantrel/changelog.gz vantrel/vantrel-demo.vtl; do
+for f in doc/vantrel/copyright doc/vantrel/changelog.gz vantrel/vantrel-demo.vtl mime/packages/org.example.vantrel.Vantrel.xml; do
   [ -f "$t/usr/share/$f" ] || { echo "missing: share/$f"; exit 1; }
 done
 # Compressed as Debian wants: best ratio (XFL 2), no file name (FLG 0) and no time stamp.

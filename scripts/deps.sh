@@ -14,6 +14,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream groff-base   # validators of the desktop files and man pages (ctest)
+  shared-mime-info libxml2-utils            # the MIME types compiled and checked (ctest)
 )
 
 missing=()

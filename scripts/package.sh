@@ -15,12 +15,12 @@ CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 LAUNCHER=()
 if command -v ccache >/dev/null 2>&1; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-# Only the three programs are built; tests, benchmarks and fuzz replays stay out of the package.
+# Only the programs are built; tests, benchmarks and fuzz replays stay out of the package.
 cmake -S . -B "$B" -G Ninja "${LAUNCHER[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DVANTREL_BUILD_TESTS=OFF -DVANTREL_WERROR=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
   -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
   -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS"
-cmake --build "$B" --target vantrel vantrel-sim vantrel-cli
+cmake --build "$B" --target vantrel vantrel-sim vantrel-cli vantrel-monitor
 rm -f "$B"/vantrel_*.deb
 (cd "$B" && cpack -G DEB)
 DEB=$(ls -1 "$B"/vantrel_*.deb)

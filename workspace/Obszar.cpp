@@ -171,6 +171,11 @@ TWczytanyObszar WczytajObszar(const QByteArray &ADane, TStronaKodowa AStrona)
     return ObszarZUstawien(WczytajUstawienia(ADane, AStrona));
 }
 
+QByteArray ZakodujObszar(const TObszar &AObszar, TStronaKodowa AStrona)
+{
+    return ZakodujUstawienia(AObszar.OknoGlowne.value_or(TNaglowekUstawien()), RekordyObszaru(AObszar), AStrona);
+}
+
 TWynikZapisu ZapiszObszar(const QString &APlik, const TObszar &AObszar, TStronaKodowa AStrona)
 {
     return ZapiszUstawienia(APlik, AObszar.OknoGlowne.value_or(TNaglowekUstawien()), RekordyObszaru(AObszar), AStrona);

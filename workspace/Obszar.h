@@ -96,6 +96,8 @@ struct TWczytanyObszar
 TWczytanyObszar ObszarZUstawien(const TWczytaneUstawienia &AUstawienia);
 TWczytanyObszar WczytajObszar(const QString &APlik, TStronaKodowa AStrona);
 TWczytanyObszar WczytajObszar(const QByteArray &ADane, TStronaKodowa AStrona);
+// The bytes the settings file of a workspace holds (what a save would write).
+QByteArray ZakodujObszar(const TObszar &AObszar, TStronaKodowa AStrona);
 // Through the one write-beside-then-rename writer of the settings file.
 TWynikZapisu ZapiszObszar(const QString &APlik, const TObszar &AObszar, TStronaKodowa AStrona);
 

@@ -269,8 +269,8 @@ QVector<TZasilaczUstawien> RekordyZDrzewa(const QVector<TWezelDrzewa> &ADrzewo)
     return wynik;
 }
 
-TWynikZapisu ZapiszUstawienia(const QString &APlik, const TNaglowekUstawien &ANaglowek,
-                              const QVector<TZasilaczUstawien> &AZasilacze, TStronaKodowa AStrona)
+QByteArray ZakodujUstawienia(const TNaglowekUstawien &ANaglowek, const QVector<TZasilaczUstawien> &AZasilacze,
+                             TStronaKodowa AStrona)
 {
     QByteArray bajty;
     bajty.reserve(qsizetype(KRozmiarRekordu) * (AZasilacze.size() + 1));
@@ -278,6 +278,13 @@ TWynikZapisu ZapiszUstawienia(const QString &APlik, const TNaglowekUstawien &ANa
     dodaj(ZakodujNaglowek(ANaglowek));
     for (const TZasilaczUstawien &z : AZasilacze)
         dodaj(ZakodujZasilacz(z, AStrona));
+    return bajty;
+}
+
+TWynikZapisu ZapiszUstawienia(const QString &APlik, const TNaglowekUstawien &ANaglowek,
+                              const QVector<TZasilaczUstawien> &AZasilacze, TStronaKodowa AStrona)
+{
+    const QByteArray bajty = ZakodujUstawienia(ANaglowek, AZasilacze, AStrona);
     // The program's one writer: beside the target, every byte checked, renamed only at the end.
     const TWynikPliku w = ZapiszPlik(APlik, bajty);
     TWynikZapisu wynik;

@@ -142,6 +142,10 @@ struct TWynikZapisu
     QString Blad;   // the system's error text when not Ok
 };
 
+// The file's bytes: the header, then every supply record.
+QByteArray ZakodujUstawienia(const TNaglowekUstawien &ANaglowek, const QVector<TZasilaczUstawien> &AZasilacze,
+                             TStronaKodowa AStrona);
+
 // Writes beside the target and renames into place only when every byte went out, so a failed
 // save leaves the previous file as it was.
 TWynikZapisu ZapiszUstawienia(const QString &APlik, const TNaglowekUstawien &ANaglowek,

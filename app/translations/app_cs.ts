@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Flotila</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Předvolby…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>Nastavení zdrojů se od posledního uložení změnilo. Uložit změny?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Soubor neexistuje.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Toto je složka, ne soubor.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Soubor nastavení %1 nelze otevřít:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Soubor registrace %1 nelze otevřít:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Soubor %1 nelze otevřít: program otevírá soubory nastavení (*.vtl) a registrace (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Najednou se otevírá jen jeden soubor nastavení. Neotevřeno:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Neznámá výjimka</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Předvolby</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Upozornění na ploše o zdrojích v poruše nebo bez odpovědi</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Flotte</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>Die Netzgeräte-Einstellungen wurden seit dem letzten Speichern geändert. Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Die Aufzeichnungsdatei %1 kann nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: das Programm öffnet Einstellungsdateien (*.vtl) und Aufzeichnungsdateien (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Es wird immer nur eine Einstellungsdatei geöffnet. Nicht geöffnet:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Unbekannte Ausnahme</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Desktop-Benachrichtigungen zu Netzgeräten mit Störung oder ohne Antwort</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Στόλος</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Προτιμήσεις…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>Οι ρυθμίσεις των τροφοδοτικών άλλαξαν από την τελευταία αποθήκευση. Αποθήκευση των αλλαγών;</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Το αρχείο δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Πρόκειται για φάκελο, όχι για αρχείο.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου ρυθμίσεων %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου καταγραφής %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου %1: το πρόγραμμα ανοίγει αρχεία ρυθμίσεων (*.vtl) και καταγραφής (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Ανοίγει μόνο ένα αρχείο ρυθμίσεων κάθε φορά. Δεν άνοιξαν:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Άγνωστη εξαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Προτιμήσεις</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Ειδοποιήσεις επιφάνειας εργασίας για τροφοδοτικά σε βλάβη ή χωρίς απόκριση</translation>
     </message>
 </context>
 </TS>

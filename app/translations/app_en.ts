@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Fleet</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Preferences…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>The power supply settings have changed since they were last saved. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Cannot open the settings file %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Cannot open the registration file %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Cannot open the file %1: the program opens settings files (*.vtl) and registration files (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Only one settings file is opened at a time. Not opened:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Unknown exception</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Desktop notifications of power supplies in trouble or not answering</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Flota</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>La configuración de las fuentes ha cambiado desde la última vez que se guardó. ¿Guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>No se puede abrir el archivo de configuración %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>No se puede abrir el archivo de registro %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>No se puede abrir el archivo %1: el programa abre archivos de configuración (*.vtl) y de registro (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Solo se abre un archivo de configuración a la vez. No abiertos:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Excepción desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Notificaciones de escritorio de fuentes en avería o sin respuesta</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Parc</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Préférences…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>Les paramètres des alimentations ont changé depuis le dernier enregistrement. Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Le fichier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Il s'agit d'un dossier, pas d'un fichier.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Impossible d'ouvrir le fichier de paramètres %1 :</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Impossible d'ouvrir le fichier d'enregistrement %1 :</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Impossible d'ouvrir le fichier %1 : le programme ouvre les fichiers de paramètres (*.vtl) et d'enregistrement (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Un seul fichier de paramètres est ouvert à la fois. Non ouverts :</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Exception inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Notifications de bureau pour les alimentations en panne ou sans réponse</translation>
     </message>
 </context>
 </TS>

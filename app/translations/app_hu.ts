@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Flotta</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Beállítások…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>A tápegységek beállításai megváltoztak a legutóbbi mentés óta. Menti a változásokat?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>A fájl nem létezik.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Ez egy mappa, nem fájl.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>A(z) %1 beállításfájl nem nyitható meg:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>A(z) %1 regisztrációs fájl nem nyitható meg:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>A(z) %1 fájl nem nyitható meg: a program beállításfájlokat (*.vtl) és regisztrációs fájlokat (*.dat) nyit meg.</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Egyszerre csak egy beállításfájl nyitható meg. Nem nyílt meg:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Ismeretlen kivétel</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Asztali értesítések a hibás vagy nem válaszoló tápegységekről</translation>
     </message>
 </context>
 </TS>

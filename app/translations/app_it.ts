@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Flotta</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Preferenze…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>Le impostazioni degli alimentatori sono cambiate dall'ultimo salvataggio. Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Impossibile aprire il file delle impostazioni %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Impossibile aprire il file di registrazione %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Impossibile aprire il file %1: il programma apre file delle impostazioni (*.vtl) e di registrazione (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Si apre un solo file delle impostazioni alla volta. Non aperti:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Eccezione sconosciuta</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Notifiche sul desktop per alimentatori in avaria o che non rispondono</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Flåte</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Innstillinger…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>Innstillingene for strømforsyningene er endret siden de sist ble lagret. Lagre endringene?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Filen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Dette er en mappe, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Kan ikke åpne innstillingsfilen %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Kan ikke åpne registreringsfilen %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Kan ikke åpne filen %1: programmet åpner innstillingsfiler (*.vtl) og registreringsfiler (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Bare én innstillingsfil åpnes om gangen. Ikke åpnet:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Ukjent unntak</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Skrivebordsvarsler om strømforsyninger med feil eller uten svar</translation>
     </message>
 </context>
 </TS>

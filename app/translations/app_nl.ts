@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Vloot</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Voorkeuren…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>De instellingen van de voedingen zijn gewijzigd sinds ze het laatst zijn opgeslagen. Wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Dit is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Kan het instellingenbestand %1 niet openen:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Kan het registratiebestand %1 niet openen:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Kan het bestand %1 niet openen: het programma opent instellingenbestanden (*.vtl) en registratiebestanden (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Er wordt maar één instellingenbestand tegelijk geopend. Niet geopend:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Onbekende uitzondering</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Bureaubladmeldingen over voedingen met een storing of zonder antwoord</translation>
     </message>
 </context>
 </TS>

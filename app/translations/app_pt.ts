@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Frota</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Preferências…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>As definições das fontes foram alteradas desde a última gravação. Guardar as alterações?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>O ficheiro não existe.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>É uma pasta, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Não é possível abrir o ficheiro de definições %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Não é possível abrir o ficheiro de registo %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Não é possível abrir o ficheiro %1: o programa abre ficheiros de definições (*.vtl) e de registo (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Só se abre um ficheiro de definições de cada vez. Não abertos:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Exceção desconhecida</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Notificações no ambiente de trabalho sobre fontes em avaria ou sem resposta</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Flotă</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Preferințe…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>Setările surselor s-au modificat de la ultima salvare. Salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Fișierul nu există.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Este un dosar, nu un fișier.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Fișierul de setări %1 nu poate fi deschis:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Fișierul de înregistrare %1 nu poate fi deschis:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Fișierul %1 nu poate fi deschis: programul deschide fișiere de setări (*.vtl) și de înregistrare (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Se deschide un singur fișier de setări odată. Nedeschise:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Excepție necunoscută</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Preferințe</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Notificări pe desktop despre sursele în avarie sau fără răspuns</translation>
     </message>
 </context>
 </TS>

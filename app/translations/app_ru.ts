@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Парк</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>Настройки блоков питания изменились с момента последнего сохранения. Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Не удаётся открыть файл настроек %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Не удаётся открыть файл регистрации %1:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Не удаётся открыть файл %1: программа открывает файлы настроек (*.vtl) и регистрации (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Одновременно открывается только один файл настроек. Не открыты:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Неизвестное исключение</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Уведомления на рабочем столе о блоках питания с неисправностью или без ответа</translation>
     </message>
 </context>
 </TS>

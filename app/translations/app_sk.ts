@@ -67,6 +67,38 @@
         <source>Flota</source>
         <translation>Flotila</translation>
     </message>
+    <message>
+        <source>Preferencje…</source>
+        <translation>Predvoľby…</translation>
+    </message>
+    <message>
+        <source>Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?</source>
+        <translation>Nastavenia zdrojov sa od posledného uloženia zmenili. Uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Plik nie istnieje.</source>
+        <translation>Súbor neexistuje.</translation>
+    </message>
+    <message>
+        <source>To jest folder, nie plik.</source>
+        <translation>Toto je priečinok, nie súbor.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku ustawień %1:</source>
+        <translation>Súbor nastavení %1 nemožno otvoriť:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku rejestracji %1:</source>
+        <translation>Súbor registrácie %1 nemožno otvoriť:</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).</source>
+        <translation>Súbor %1 nemožno otvoriť: program otvára súbory nastavení (*.vtl) a registrácie (*.dat).</translation>
+    </message>
+    <message>
+        <source>Naraz otwiera się jeden plik ustawień. Nie otwarto:</source>
+        <translation>Naraz sa otvára iba jeden súbor nastavení. Neotvorené:</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -84,6 +116,17 @@
     <message>
         <source>Nieznany wyjątek</source>
         <translation>Neznáma výnimka</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPreferencje</name>
+    <message>
+        <source>Preferencje</source>
+        <translation>Predvoľby</translation>
+    </message>
+    <message>
+        <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
+        <translation>&amp;Upozornenia na ploche o zdrojoch v poruche alebo bez odpovede</translation>
     </message>
 </context>
 </TS>

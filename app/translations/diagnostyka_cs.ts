@@ -115,4 +115,139 @@
         <translation>Textové soubory (*.txt);;Všechny soubory (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>bajtů: %1</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>všesměrové</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>adr. %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>funkce 0x%1, výjimka</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>čtení %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>zápis holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>odpověď na funkci %1, bajtů dat: %2</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>zapsáno %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>záznamy paměti, bajtů: %1</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>čtení záznamů paměti</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>odpověď testu akumulátoru</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>test akumulátoru</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>historie zdroje, bajtů: %1</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>čtení historie zdroje</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>funkce 0x%1</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, chybné CRC</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>nepovolená funkce</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>nepovolená adresa dat</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>nepovolená hodnota dat</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>porucha zařízení</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>zařízení zaneprázdněno</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>kód %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>v pořádku</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>výjimka</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>chyba CRC</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>špatná adresa</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>špatná délka</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>vypršení času</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>opakování %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>chyba linky</translation>
+    </message>
+</context>
 </TS>

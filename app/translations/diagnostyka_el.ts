@@ -115,4 +115,139 @@
         <translation>Αρχεία κειμένου (*.txt);;Όλα τα αρχεία (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>τίποτα</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>εκπομπή</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>διεύθ. %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>συνάρτηση 0x%1, εξαίρεση</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>ανάγνωση %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>εγγραφή holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>απόκριση στη συνάρτηση %1, %2 byte δεδομένων</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>γράφτηκε %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>εγγραφές μνήμης, %1 byte</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>ανάγνωση εγγραφών μνήμης</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>απόκριση δοκιμής μπαταρίας</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>δοκιμή μπαταρίας</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>ιστορικό τροφοδοτικού, %1 byte</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>ανάγνωση ιστορικού τροφοδοτικού</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>συνάρτηση 0x%1</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, λάθος CRC</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>μη επιτρεπτή συνάρτηση</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>μη επιτρεπτή διεύθυνση δεδομένων</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>μη επιτρεπτή τιμή δεδομένων</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>βλάβη συσκευής</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>συσκευή απασχολημένη</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>κωδικός %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>εντάξει</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>εξαίρεση</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>σφάλμα CRC</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>λάθος διεύθυνση</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>λάθος μήκος</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>λήξη χρόνου</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>επανάληψη %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>σφάλμα σύνδεσης</translation>
+    </message>
+</context>
 </TS>

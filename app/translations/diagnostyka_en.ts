@@ -115,4 +115,139 @@
         <translation>Text files (*.txt);;All files (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>broadcast</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>addr %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>fn 0x%1 exception</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>read %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>write holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>reply fn %1, %2 data bytes</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>written %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>memory records, %1 bytes</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>read memory records</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>battery test reply</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>battery test</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>supply history, %1 bytes</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>read supply history</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>fn 0x%1</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, CRC bad</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>illegal function</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>illegal data address</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>illegal data value</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>device failure</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>device busy</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>exception</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>CRC error</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>wrong address</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>wrong length</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>time-out</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>retry %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>link error</translation>
+    </message>
+</context>
 </TS>

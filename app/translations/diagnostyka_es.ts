@@ -115,4 +115,139 @@
         <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>%1 byte(s)</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>difusión</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>dir. %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>función 0x%1, excepción</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>lectura %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>escritura holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>respuesta a la función %1, %2 bytes de datos</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>escrito %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>registros de memoria, %1 bytes</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>lectura de registros de memoria</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>respuesta de la prueba de batería</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>prueba de batería</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>historial de la fuente, %1 bytes</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>lectura del historial de la fuente</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>función 0x%1</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, CRC incorrecto</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>función no permitida</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>dirección de datos no permitida</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>valor de datos no permitido</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>fallo del dispositivo</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>dispositivo ocupado</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>código %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>excepción</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>error de CRC</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>dirección incorrecta</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>longitud incorrecta</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>tiempo agotado</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>reintento %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>error de enlace</translation>
+    </message>
+</context>
 </TS>

@@ -115,4 +115,139 @@
         <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>%1 octet(s)</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>diffusion</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>adr. %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>fonction 0x%1, exception</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>lecture %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>écriture holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>réponse à la fonction %1, %2 octets de données</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>écrit %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>enregistrements mémoire, %1 octets</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>lecture des enregistrements mémoire</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>réponse du test de batterie</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>test de batterie</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>historique de l'alimentation, %1 octets</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>lecture de l'historique de l'alimentation</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>fonction 0x%1</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, CRC incorrect</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>fonction illégale</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>adresse de données illégale</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>valeur de données illégale</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>défaillance de l'appareil</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>appareil occupé</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>exception</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>erreur CRC</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>mauvaise adresse</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>mauvaise longueur</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>délai dépassé</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>répétition %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>erreur de liaison</translation>
+    </message>
+</context>
 </TS>

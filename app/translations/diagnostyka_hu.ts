@@ -115,4 +115,139 @@
         <translation>Szövegfájlok (*.txt);;Minden fájl (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>semmi</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>%1 bájt</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>üzenetszórás</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>cím %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>0x%1 funkció, kivétel</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>olvasás %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>írás holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>válasz a(z) %1 funkcióra, %2 adatbájt</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>írva %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>memóriarekordok, %1 bájt</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>memóriarekordok olvasása</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>akkumulátorteszt válasza</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>akkumulátorteszt</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>tápegység előzményei, %1 bájt</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>tápegység előzményeinek olvasása</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>0x%1 funkció</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, hibás CRC</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>nem engedélyezett funkció</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>nem engedélyezett adatcím</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>nem engedélyezett adatérték</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>eszközhiba</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>az eszköz foglalt</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>kód %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>rendben</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>kivétel</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>CRC-hiba</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>hibás cím</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>hibás hossz</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>időtúllépés</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>ismétlés %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>kapcsolati hiba</translation>
+    </message>
+</context>
 </TS>

@@ -115,4 +115,139 @@
         <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>broadcast</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>ind. %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>funzione 0x%1, eccezione</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>lettura %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>scrittura holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>risposta alla funzione %1, %2 byte di dati</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>scritto %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>record di memoria, %1 byte</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>lettura dei record di memoria</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>risposta del test batteria</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>test batteria</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>storico dell'alimentatore, %1 byte</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>lettura dello storico dell'alimentatore</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>funzione 0x%1</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, CRC errato</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>funzione non consentita</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>indirizzo dati non consentito</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>valore dati non consentito</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>guasto del dispositivo</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>dispositivo occupato</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>codice %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>eccezione</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>errore CRC</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>indirizzo errato</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>lunghezza errata</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>timeout</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>ripetizione %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>errore di collegamento</translation>
+    </message>
+</context>
 </TS>

@@ -115,4 +115,139 @@
         <translation>Tekstfiler (*.txt);;Alle filer (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>ingenting</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>kringkasting</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>adr. %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>funksjon 0x%1, unntak</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>les %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>skriv holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>svar på funksjon %1, %2 databyte</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>skrevet %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>minneposter, %1 byte</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>les minneposter</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>svar på batteritest</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>batteritest</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>strømforsyningens historikk, %1 byte</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>les strømforsyningens historikk</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>funksjon 0x%1</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, feil CRC</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>ulovlig funksjon</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>ulovlig dataadresse</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>ulovlig dataverdi</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>enhetsfeil</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>enheten er opptatt</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>kode %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>unntak</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>CRC-feil</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>feil adresse</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>feil lengde</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>tidsavbrudd</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>nytt forsøk %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>koblingsfeil</translation>
+    </message>
+</context>
 </TS>

@@ -115,4 +115,139 @@
         <translation>Ficheiros de texto (*.txt);;Todos os ficheiros (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>%1 byte(s)</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>difusão</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>end. %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>função 0x%1, exceção</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>leitura %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>escrita holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>resposta à função %1, %2 bytes de dados</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>escrito %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>registos de memória, %1 bytes</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>leitura de registos de memória</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>resposta do teste da bateria</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>teste da bateria</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>histórico da fonte, %1 bytes</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>leitura do histórico da fonte</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>função 0x%1</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, CRC incorreto</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>função ilegal</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>endereço de dados ilegal</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>valor de dados ilegal</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>falha do dispositivo</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>dispositivo ocupado</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>código %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>correta</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>exceção</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>erro de CRC</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>endereço errado</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>comprimento errado</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>tempo esgotado</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>repetição %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>erro de ligação</translation>
+    </message>
+</context>
 </TS>

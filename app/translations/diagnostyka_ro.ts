@@ -115,4 +115,139 @@
         <translation>Fișiere text (*.txt);;Toate fișierele (*)</translation>
     </message>
 </context>
+<context>
+    <name>TDziennikRamek</name>
+    <message>
+        <source>nic</source>
+        <translation>nimic</translation>
+    </message>
+    <message>
+        <source>bajtów: %1</source>
+        <translation>%1 octeți</translation>
+    </message>
+    <message>
+        <source>rozgłoszenie</source>
+        <translation>difuzare</translation>
+    </message>
+    <message>
+        <source>adres %1</source>
+        <translation>adr. %1</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1, wyjątek</source>
+        <translation>funcția 0x%1, excepție</translation>
+    </message>
+    <message>
+        <source>odczyt %1 %2+%3</source>
+        <translation>citire %1 %2+%3</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>zapis holding %1+%2</source>
+        <translation>scriere holding %1+%2</translation>
+    </message>
+    <message>
+        <source>odpowiedź na funkcję %1, bajtów danych: %2</source>
+        <translation>răspuns la funcția %1, %2 octeți de date</translation>
+    </message>
+    <message>
+        <source>zapisano %1+%2</source>
+        <translation>scris %1+%2</translation>
+    </message>
+    <message>
+        <source>rekordy pamięci, bajtów: %1</source>
+        <translation>înregistrări din memorie, %1 octeți</translation>
+    </message>
+    <message>
+        <source>odczyt rekordów pamięci</source>
+        <translation>citirea înregistrărilor din memorie</translation>
+    </message>
+    <message>
+        <source>odpowiedź testu akumulatora</source>
+        <translation>răspunsul testului de acumulator</translation>
+    </message>
+    <message>
+        <source>test akumulatora</source>
+        <translation>testul acumulatorului</translation>
+    </message>
+    <message>
+        <source>historia zasilacza, bajtów: %1</source>
+        <translation>istoricul sursei, %1 octeți</translation>
+    </message>
+    <message>
+        <source>odczyt historii zasilacza</source>
+        <translation>citirea istoricului sursei</translation>
+    </message>
+    <message>
+        <source>funkcja 0x%1</source>
+        <translation>funcția 0x%1</translation>
+    </message>
+    <message>
+        <source>, zły CRC</source>
+        <translation>, CRC greșit</translation>
+    </message>
+    <message>
+        <source>niedozwolona funkcja</source>
+        <translation>funcție nepermisă</translation>
+    </message>
+    <message>
+        <source>niedozwolony adres danych</source>
+        <translation>adresă de date nepermisă</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość danych</source>
+        <translation>valoare de date nepermisă</translation>
+    </message>
+    <message>
+        <source>awaria urządzenia</source>
+        <translation>defecțiune a dispozitivului</translation>
+    </message>
+    <message>
+        <source>urządzenie zajęte</source>
+        <translation>dispozitiv ocupat</translation>
+    </message>
+    <message>
+        <source>kod %1</source>
+        <translation>cod %1</translation>
+    </message>
+    <message>
+        <source>dobra</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>wyjątek</source>
+        <translation>excepție</translation>
+    </message>
+    <message>
+        <source>błąd CRC</source>
+        <translation>eroare CRC</translation>
+    </message>
+    <message>
+        <source>zły adres</source>
+        <translation>adresă greșită</translation>
+    </message>
+    <message>
+        <source>zła długość</source>
+        <translation>lungime greșită</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>timp expirat</translation>
+    </message>
+    <message>
+        <source>powtórzenie %1</source>
+        <translation>repetare %1</translation>
+    </message>
+    <message>
+        <source>błąd łącza</source>
+        <translation>eroare de legătură</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "DrzewoZasilaczy.h"
 
+#include "MenuMnemoniki.h"
+
 #include "Komunikaty.h"
 #include "ZasilaczOkno.h"
 
@@ -233,6 +235,7 @@ void TDrzewoZasilaczy::Przetlumacz()
     PmNowyZasilacz->setText(tr("Nowy zasilacz"));
     PmUsun->setText(tr("Usuń"));
     PmDiagnostyka->setText(tr("Diagnostyka łącza…"));
+    UstawMnemoniki(PmDrzewo);
 }
 
 void TDrzewoZasilaczy::changeEvent(QEvent *AEvent)

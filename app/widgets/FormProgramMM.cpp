@@ -2,6 +2,7 @@
 
 #include "FormAbout.h"
 #include "DlgModbusKonfig.h"
+#include "DlgPreferencje.h"
 #include "DrzewoSplitter.h"
 #include "FormFlota.h"
 #include "FormListaZdarzen.h"
@@ -13,6 +14,8 @@
 #include "Modbus.h"
 #include "OknoDiagnostyki.h"
 #include "OknoModbusInfo.h"
+#include "MenuMnemoniki.h"
+#include "WykresyPanel.h"
 #include "Obszar.h"
 #include "PlikUstawien.h"
 #include "PolaczeniaUstawien.h"
@@ -27,6 +30,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -96,6 +100,15 @@ private:
     static constexpr const char *KWlasnosc = "vantrelGeometriaNormalna";
     QMdiSubWindow *FOkno;
 };
+
+// AKlawisze, then the platform's keys of AStandard that are not among them.
+QList<QKeySequence> BezPowtorzen(QList<QKeySequence> AKlawisze, QKeySequence::StandardKey AStandard)
+{
+    for (const QKeySequence &k : QKeySequence::keyBindings(AStandard))
+        if (!AKlawisze.contains(k))
+            AKlawisze.append(k);
+    return AKlawisze;
+}
 
 QMdiSubWindow *PodOkno(TZasilaczOkno *AOkno)
 {
@@ -174,8 +187,19 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
     DokFlota->hide();
 
     Powiadomienia = new TPowiadomienia(QDBusConnection::sessionBus(), this);
-    Powiadomienia->UstawWlaczone(
-        QSettings(FPlikIni, QSettings::IniFormat).value(QStringLiteral("Program/Powiadomienia"), true).toBool());
+    {
+        QSettings ini(FPlikIni, QSettings::IniFormat);
+        Powiadomienia->UstawWlaczone(TPreferencje::Powiadomienia(ini));
+    }
+    // The registration dialogs of every supply window start where the last one ended.
+    TPanelWykresow::FolderPlikow = [ini = FPlikIni] {
+        QSettings s(ini, QSettings::IniFormat);
+        return TPreferencje::Folder(s, TPreferencje::rpRejestracja);
+    };
+    TPanelWykresow::PlikWybrany = [ini = FPlikIni](const QString &APlik) {
+        QSettings s(ini, QSettings::IniFormat);
+        TPreferencje::ZapamietajFolder(s, TPreferencje::rpRejestracja, APlik);
+    };
     Powiadomienia->OnKlikniecie = [this](const void *AKlucz) {
         for (TZasilaczOkno *z : ListaZasilaczy)
             if (z && z == AKlucz) {
@@ -218,6 +242,10 @@ TFormProgramMM::~TFormProgramMM()
     // The supply windows go first, while the list and the tree that they report to still stand.
     delete ObszarOkien;
     ObszarOkien = nullptr;
+    // Windows taken out of the workspace by a load wait for their deferred release; the master
+    // they are attached to goes next, so they go now.
+    for (const QPointer<QMdiSubWindow> &pod : std::as_const(FUsunietePodOkna))
+        delete pod.data();
 }
 
 void TFormProgramMM::UtworzMenu()
@@ -235,20 +263,28 @@ void TFormProgramMM::UtworzMenu()
     MiZasilaczZapisz = MiZasilacze->addAction(QString(), this, &TFormProgramMM::MiZasilaczZapiszClick);
     MiZasilaczZapisz->setObjectName(QStringLiteral("MiZasilaczZapisz"));
     MiZasilacze->addSeparator();
+    MiPreferencje = MiZasilacze->addAction(QString(), this, &TFormProgramMM::MiPreferencjeClick);
+    MiPreferencje->setObjectName(QStringLiteral("MiPreferencje"));
+    MiPreferencje->setMenuRole(QAction::PreferencesRole);
+    MiZasilacze->addSeparator();
     MiZasilaczWyjscie = MiZasilacze->addAction(QString(), this, &QWidget::close);
     MiZasilaczWyjscie->setObjectName(QStringLiteral("MiZasilaczWyjscie"));
     // The desktop's usual keys.
     MiZasilaczWczytaj->setShortcut(QKeySequence::Open);
     MiZasilaczZapisz->setShortcut(QKeySequence::Save);
-    MiZasilaczWyjscie->setShortcut(QKeySequence::Quit);
+    // Some desktops give Quit no key of their own.
+    MiZasilaczWyjscie->setShortcuts(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()
+                                        ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                                        : QKeySequence::keyBindings(QKeySequence::Quit));
     MiZasilaczWyjscie->setMenuRole(QAction::QuitRole);
     AkNastepneOkno = new QAction(this);
     AkNastepneOkno->setObjectName(QStringLiteral("AkNastepneOkno"));
-    AkNastepneOkno->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence::NextChild});
+    AkNastepneOkno->setShortcuts(BezPowtorzen({QKeySequence(Qt::CTRL | Qt::Key_Tab)}, QKeySequence::NextChild));
     connect(AkNastepneOkno, &QAction::triggered, this, [this] { ObszarOkien->activateNextSubWindow(); });
     AkPoprzednieOkno = new QAction(this);
     AkPoprzednieOkno->setObjectName(QStringLiteral("AkPoprzednieOkno"));
-    AkPoprzednieOkno->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence::PreviousChild});
+    AkPoprzednieOkno->setShortcuts(
+        BezPowtorzen({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}, QKeySequence::PreviousChild));
     connect(AkPoprzednieOkno, &QAction::triggered, this, [this] { ObszarOkien->activatePreviousSubWindow(); });
     AkPodglad = new QAction(this);
     AkPodglad->setObjectName(QStringLiteral("AkPodglad"));
@@ -308,6 +344,7 @@ void TFormProgramMM::Przetlumacz()
     MiZasilaczNowy->setText(tr("Nowy zasilacz"));
     MiZasilaczWczytaj->setText(tr("Wczytaj ustawienia"));
     MiZasilaczZapisz->setText(tr("Zapisz ustawienia"));
+    MiPreferencje->setText(tr("Preferencje…"));
     MiZasilaczWyjscie->setText(tr("Wyjście"));
     MiOkna->setTitle(tr("Okna"));
     MiOknaPoziomo->setText(tr("Poziomo"));
@@ -320,6 +357,8 @@ void TFormProgramMM::Przetlumacz()
     MiListaGARNET->setText(tr("Lista awarii GARNET"));
     MiListaEMBER->setText(tr("Lista zdarzeń EN54"));
     MiAbout->setText(tr("O programie..."));
+    // Mnemonics for the captions of this language, none alike within a menu.
+    UstawMnemoniki(menuBar());
 }
 
 void TFormProgramMM::changeEvent(QEvent *AEvent)
@@ -362,7 +401,9 @@ void TFormProgramMM::showEvent(QShowEvent *AEvent)
     // After the window is up, so that a message about a damaged file has a window to sit on.
     if (Demo)
         QTimer::singleShot(0, this, &TFormProgramMM::UruchomDemo);
-    else if (!NazwaPlikuUstawien.isEmpty())
+    if (!PlikiStartowe.isEmpty())
+        QTimer::singleShot(0, this, &TFormProgramMM::OtworzPlikiStartowe);
+    else if (!Demo && !NazwaPlikuUstawien.isEmpty())
         QTimer::singleShot(0, this, &TFormProgramMM::WczytajOstatnieUstawienia);
 }
 
@@ -403,6 +444,7 @@ bool TFormProgramMM::event(QEvent *AEvent)
 
 void TFormProgramMM::UsunOknaZasilaczy()
 {
+    FUsunietePodOkna.removeIf([](const QPointer<QMdiSubWindow> &APod) { return APod.isNull(); });
     for (QMdiSubWindow *pod : ObszarOkien->subWindowList())
         if (pod->isMaximized())
             pod->showNormal();
@@ -416,6 +458,7 @@ void TFormProgramMM::UsunOknaZasilaczy()
         if (pod) {
             pod->hide();
             ObszarOkien->removeSubWindow(pod);
+            FUsunietePodOkna.append(pod);
         }
     }
     ListaZasilaczy.clear();
@@ -463,6 +506,8 @@ void TFormProgramMM::UruchomDemo()
         return;
     }
     FStronaDemo.reset();
+    // The demo's file is no file of the user's: a save at exit asks where to.
+    ObszarZapisany(QString());
     // A newcomer sees the fleet live at once.
     for (TZasilaczOkno *z : std::as_const(ListaZasilaczy))
         if (auto *okno = dynamic_cast<TFormZasilacz *>(z))
@@ -509,6 +554,7 @@ void TFormProgramMM::WczytajUstawienia(const QString &APlik)
     if (!u.Otwarty)
         throw std::runtime_error(u.Blad.toStdString());
     ZbudujObszar(u.Obszar);
+    ObszarZapisany(APlik);
     if (u.Uszkodzony)
         KomunikatOstrzezenia(tr("Plik ustawień jest uszkodzony!"));
 }
@@ -654,7 +700,11 @@ void TFormProgramMM::closeEvent(QCloseEvent *AEvent)
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
-    // The workspace is not saved on exit; only the preferences are.
+    // The workspace is saved only when the user says so; a changed one is asked about.
+    if (!ZmianyZalatwione()) {
+        AEvent->ignore();
+        return;
+    }
     TPreferencje pref;
     pref.NazwaPlikuUstawien = NazwaPlikuUstawien;
     pref.JezykAktywny = JezykAktywny;
@@ -848,14 +898,20 @@ QString TFormProgramMM::WybierzPlikUstawien(bool AZapis)
     dlg.setDefaultSuffix(QStringLiteral("vtl"));
     dlg.setNameFilter(tr("Plik ustawień (*.vtl)"));
     dlg.setSizeGripEnabled(true);
-    if (!NazwaPlikuUstawien.isEmpty()) {
-        const QFileInfo f(NazwaPlikuUstawien);
-        dlg.setDirectory(f.absolutePath());
-        dlg.selectFile(f.fileName());
-    }
+    // The folder last worked in, the current file's name offered in it.
+    QSettings ini(FPlikIni, QSettings::IniFormat);
+    QString folder = TPreferencje::Folder(ini, TPreferencje::rpUstawienia);
+    if (folder.isEmpty() && !NazwaPlikuUstawien.isEmpty())
+        folder = QFileInfo(NazwaPlikuUstawien).absolutePath();
+    if (!folder.isEmpty())
+        dlg.setDirectory(folder);
+    if (!NazwaPlikuUstawien.isEmpty())
+        dlg.selectFile(QFileInfo(NazwaPlikuUstawien).fileName());
     if (dlg.exec() != QDialog::Accepted)
         return QString();
-    return dlg.selectedFiles().value(0);
+    const QString plik = dlg.selectedFiles().value(0);
+    TPreferencje::ZapamietajFolder(ini, TPreferencje::rpUstawienia, plik);
+    return plik;
 }
 
 void TFormProgramMM::ZapamietajPlikUstawien(const QString &APlik)
@@ -872,6 +928,9 @@ void TFormProgramMM::MiZasilaczWczytajClick()
 {
     const QString plik = WybierzPlikUstawien(false);
     if (plik.isEmpty())
+        return;
+    // The workspace that the load replaces is asked about as on exit.
+    if (!ZmianyZalatwione())
         return;
     ZapamietajPlikUstawien(plik);
     // The whole workspace goes, whatever the load brings; the links stay for reuse.
@@ -892,6 +951,192 @@ void TFormProgramMM::MiZasilaczZapiszClick()
     QString blad;
     if (!ZapiszUstawienia(plik, &blad))
         KomunikatBledu(blad);
+    else
+        ObszarZapisany(plik);
+}
+
+void TFormProgramMM::MiPreferencjeClick()
+{
+    TDlgPreferencje dlg(this);
+    dlg.CbPowiadomienia->setChecked(Powiadomienia->Wlaczone());
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    Powiadomienia->UstawWlaczone(dlg.CbPowiadomienia->isChecked());
+    QSettings ini(FPlikIni, QSettings::IniFormat);
+    TPreferencje::ZapiszPowiadomienia(ini, Powiadomienia->Wlaczone());
+}
+
+QByteArray TFormProgramMM::ZawartoscObszaru() const
+{
+    return Ustawienia::ZakodujObszar(Obszar(), StronaKodowa());
+}
+
+void TFormProgramMM::ObszarZapisany(const QString &APlik)
+{
+    FPlikObszaru = APlik;
+    FZapisanyObszar = ZawartoscObszaru();
+}
+
+bool TFormProgramMM::ObszarZmieniony() const
+{
+    if (!FZapisanyObszar)
+        return !Ustawienia::RekordyObszaru(Obszar()).isEmpty();
+    return ZawartoscObszaru() != *FZapisanyObszar;
+}
+
+QMessageBox::StandardButton TFormProgramMM::PytajOZapis()
+{
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    tr("Ustawienia zasilaczy zmieniły się od ostatniego zapisu. Zapisać zmiany?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("PytanieZapis"));
+    if (!FPlikObszaru.isEmpty())
+        box.setInformativeText(QDir::toNativeSeparators(FPlikObszaru));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+bool TFormProgramMM::ZmianyZalatwione()
+{
+    if (!ObszarZmieniony())
+        return true;
+    switch (PytajOZapis()) {
+    case QMessageBox::Save:
+        return ZapiszPrzyWyjsciu();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFormProgramMM::ZapiszPrzyWyjsciu()
+{
+    QString plik = FPlikObszaru;
+    if (plik.isEmpty()) {
+        plik = WybierzPlikUstawien(true);
+        if (plik.isEmpty())
+            return false;
+        ZapamietajPlikUstawien(plik);
+    }
+    QString blad;
+    if (!ZapiszUstawienia(plik, &blad)) {
+        KomunikatBledu(blad);
+        return false;
+    }
+    ObszarZapisany(plik);
+    return true;
+}
+
+bool TFormProgramMM::OtworzUstawienia(const QString &APlik)
+{
+    // Tried before the workspace goes, so that a file that cannot be read loses nothing.
+    const QFileInfo fi(APlik);
+    QFile f(fi.absoluteFilePath());
+    QString przyczyna;
+    if (!fi.exists())
+        przyczyna = tr("Plik nie istnieje.");
+    else if (fi.isDir())
+        przyczyna = tr("To jest folder, nie plik.");
+    else if (!f.open(QIODevice::ReadOnly))
+        przyczyna = f.errorString();
+    if (!przyczyna.isEmpty()) {
+        KomunikatBledu(tr("Nie można otworzyć pliku ustawień %1:").arg(QDir::toNativeSeparators(APlik))
+                       + QLatin1Char('\n') + przyczyna);
+        return false;
+    }
+    f.close();
+    UsunOknaZasilaczy();
+    try {
+        WczytajUstawienia(fi.absoluteFilePath());
+    } catch (const std::exception &e) {
+        KomunikatBledu(tr("Nie można otworzyć pliku ustawień %1:").arg(QDir::toNativeSeparators(APlik))
+                       + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        return false;
+    }
+    ZapamietajPlikUstawien(fi.absoluteFilePath());
+    return true;
+}
+
+TFormZasilacz *TFormProgramMM::OtworzRejestracje(const QString &APlik)
+{
+    const QFileInfo fi(APlik);
+    QFile f(fi.absoluteFilePath());
+    QString przyczyna;
+    if (!fi.exists())
+        przyczyna = tr("Plik nie istnieje.");
+    else if (fi.isDir())
+        przyczyna = tr("To jest folder, nie plik.");
+    else if (!f.open(QIODevice::ReadOnly))
+        przyczyna = f.errorString();
+    if (!przyczyna.isEmpty()) {
+        KomunikatBledu(tr("Nie można otworzyć pliku rejestracji %1:").arg(QDir::toNativeSeparators(APlik))
+                       + QLatin1Char('\n') + przyczyna);
+        return nullptr;
+    }
+    f.close();
+    // A supply window of no device, kept out of the tree, the fleet and the settings file: the
+    // file's data on its tabs, as its own load button would put them.
+    auto *okno = new TFormZasilacz(nullptr, FMaster, 1);
+    okno->setObjectName(QStringLiteral("OknoRejestracji"));
+    okno->setWindowTitle(fi.fileName());
+    QMdiSubWindow *pod = ObszarOkien->addSubWindow(okno);
+    pod->setAttribute(Qt::WA_DeleteOnClose);
+    pod->setMinimumSize(pod->minimumSizeHint().expandedTo(okno->minimumSize()));
+    pod->resize(pod->sizeHint().expandedTo(pod->minimumSize()));
+    okno->show();
+    // Loaded into a window that stands, so that the tab it belongs to comes to the front.
+    okno->ZbudujZakladki();
+    if (!okno->PanelWykresow->WczytajPlik(fi.absoluteFilePath())) {
+        pod->hide();
+        ObszarOkien->removeSubWindow(pod);
+        pod->deleteLater();
+        return nullptr;
+    }
+    FOknaRejestracji.append(okno);
+    return okno;
+}
+
+QList<TFormZasilacz *> TFormProgramMM::OknaRejestracji() const
+{
+    QList<TFormZasilacz *> l;
+    for (const QPointer<TFormZasilacz> &o : FOknaRejestracji)
+        if (o)
+            l.append(o);
+    return l;
+}
+
+void TFormProgramMM::OtworzPlikiStartowe()
+{
+    QStringList ustawienia, rejestracje;
+    for (const QString &p : std::as_const(PlikiStartowe)) {
+        const QString rozszerzenie = QFileInfo(p).suffix().toLower();
+        if (rozszerzenie == QLatin1String("vtl"))
+            ustawienia << p;
+        else if (rozszerzenie == QLatin1String("dat"))
+            rejestracje << p;
+        else
+            KomunikatBledu(tr("Nie można otworzyć pliku %1: program otwiera pliki ustawień (*.vtl) i rejestracji (*.dat).")
+                               .arg(QDir::toNativeSeparators(p)));
+    }
+    PlikiStartowe.clear();
+    // One workspace at a time: the first settings file that opens; the remembered one when none does.
+    bool obszar = false;
+    QStringList pominiete;
+    for (const QString &p : std::as_const(ustawienia)) {
+        if (obszar || Demo)
+            pominiete << QDir::toNativeSeparators(p);
+        else
+            obszar = OtworzUstawienia(p);
+    }
+    if (!pominiete.isEmpty())
+        KomunikatOstrzezenia(tr("Naraz otwiera się jeden plik ustawień. Nie otwarto:") + QLatin1Char('\n')
+                             + pominiete.join(QLatin1Char('\n')));
+    if (!obszar && !Demo && !NazwaPlikuUstawien.isEmpty())
+        WczytajOstatnieUstawienia();
+    for (const QString &p : std::as_const(rejestracje))
+        OtworzRejestracje(p);
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@ class TPowiadomienia;
 class QActionGroup;
 class QFrame;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QTimer;
@@ -57,6 +60,7 @@ public:
     QAction *MiZasilaczNowy = nullptr;
     QAction *MiZasilaczWczytaj = nullptr;
     QAction *MiZasilaczZapisz = nullptr;
+    QAction *MiPreferencje = nullptr;
     QAction *MiZasilaczWyjscie = nullptr;
     QMenu *MiOkna = nullptr;
     QAction *MiOknaPoziomo = nullptr;
@@ -142,6 +146,22 @@ public:
     void MiZasilaczNowyClick();
     void MiZasilaczWczytajClick();
     void MiZasilaczZapiszClick();
+    void MiPreferencjeClick();
+    // Files named on the command line, opened at the first show instead of the remembered
+    // workspace: a settings file (*.vtl) becomes the workspace, a registration file (*.dat) opens
+    // in a window of its own. Anything that cannot be opened is said in a message.
+    QStringList PlikiStartowe;
+    // Opens a registration file in a window of its own, outside the workspace, with no device;
+    // nullptr (after the message) when it cannot be read.
+    TFormZasilacz *OtworzRejestracje(const QString &APlik);
+    // Loads a settings file into the workspace as "Wczytaj ustawienia" does, without the dialog;
+    // false after the message when it cannot be opened (the workspace then stays as it was).
+    bool OtworzUstawienia(const QString &APlik);
+    // The windows of registration files opened outside the workspace.
+    QList<TFormZasilacz *> OknaRejestracji() const;
+    // True when the workspace differs from what its settings file holds (the tree, the supplies
+    // and their connections, the window placement), or, never saved nor loaded, has any node.
+    bool ObszarZmieniony() const;
     void MiOknaPoziomoClick();
     void MiOknaPionowoClick();
     void MiOknaWyrownajClick();
@@ -164,6 +184,8 @@ protected:
     virtual void PokazListeZdarzen(int ARodzina, QAction *ASender);
     // Starts the embedded simulator and opens the demo workspace (Demo set).
     virtual void UruchomDemo();
+    // The question on exit about a changed workspace: Save, Discard or Cancel.
+    virtual QMessageBox::StandardButton PytajOZapis();
 
     void showEvent(QShowEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
@@ -186,6 +208,21 @@ private:
     void WczytajOstatnieUstawienia();
 
     void ZapamietajPlikUstawien(const QString &APlik);
+    // The workspace is what its file holds now (after a load or a save); APlik: that file
+    // (empty when it is no file of the user's, as the demo's).
+    void ObszarZapisany(const QString &APlik);
+    // Saves a changed workspace: to its own file, else where the dialog says. False when the
+    // user cancelled the dialog or the save failed (after its message).
+    bool ZapiszPrzyWyjsciu();
+    // A changed workspace about to go (exit, another loaded): true when it may go, after the
+    // question was answered Save (and the save worked) or Discard; false for Cancel.
+    bool ZmianyZalatwione();
+    void OtworzPlikiStartowe();
+    QByteArray ZawartoscObszaru() const;
+    std::optional<QByteArray> FZapisanyObszar;
+    QString FPlikObszaru;
+    QList<QPointer<TFormZasilacz>> FOknaRejestracji;
+    QList<QPointer<QMdiSubWindow>> FUsunietePodOkna;
 
     QString FPlikIni;
     TMbMaster *FMaster = nullptr;

@@ -1,5 +1,7 @@
 #include "OknoDiagnostyki.h"
 
+#include <algorithm>
+
 #include "Csv.h"
 #include "MbLacze.h"
 #include "PlikRejestracji.h"
@@ -258,7 +260,13 @@ TOknoDiagnostyki::TOknoDiagnostyki(TMbLacze *ALacze, QWidget *AParent)
     Tabela->setColumnWidth(TModelRamek::kKierunek, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("ERRWW")) + 16);
     Tabela->setColumnWidth(TModelRamek::kAdres, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("2470")) + 16);
     Tabela->setColumnWidth(TModelRamek::kRamka, 300);
-    Tabela->setColumnWidth(TModelRamek::kWerdykt, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("wrong address")) + 16);
+    {
+        // Room for the longest verdict of the language in use.
+        int szer = 0;
+        for (const QString &w : TekstyRamek().Werdykty)
+            szer = std::max(szer, Tabela->fontMetrics().horizontalAdvance(w));
+        Tabela->setColumnWidth(TModelRamek::kWerdykt, szer + 16);
+    }
     Tabela->setWordWrap(false);
 
     CbPauza = new QCheckBox(this);

@@ -713,10 +713,14 @@ void TPanelWykresow::ActWczytajExecute()
     D.setFileMode(QFileDialog::ExistingFile);
     D.setNameFilter(tr("Plik dat") + QStringLiteral(" (*.dat)"));
     D.setDefaultSuffix(QStringLiteral("dat"));
+    if (const QString f = FolderPlikow ? FolderPlikow() : QString(); !f.isEmpty())
+        D.setDirectory(f);
     if (!FPoprzedniPlik.isEmpty())
         D.selectFile(QFileInfo(FPoprzedniPlik).fileName());
     if (D.exec() != QDialog::Accepted || D.selectedFiles().isEmpty())
         return;
+    if (PlikWybrany)
+        PlikWybrany(D.selectedFiles().constFirst());
     WczytajPlik(D.selectedFiles().constFirst());
 }
 
@@ -732,10 +736,14 @@ void TPanelWykresow::ActZapiszExecute()
     // The chosen type decides the extension added to a bare name.
     connect(&D, &QFileDialog::filterSelected, &D,
             [&D, Csv](const QString &AFiltr) { D.setDefaultSuffix(AFiltr == Csv ? QStringLiteral("csv") : QStringLiteral("dat")); });
+    if (const QString f = FolderPlikow ? FolderPlikow() : QString(); !f.isEmpty())
+        D.setDirectory(f);
     if (!FPoprzedniPlik.isEmpty())
         D.selectFile(QFileInfo(FPoprzedniPlik).fileName());
     if (D.exec() != QDialog::Accepted || D.selectedFiles().isEmpty())
         return;
+    if (PlikWybrany)
+        PlikWybrany(D.selectedFiles().constFirst());
     ZapiszPlik(D.selectedFiles().constFirst());
 }
 

@@ -66,6 +66,11 @@ public:
     std::function<QWidget *()> OknoZasilacza;
     std::function<std::pair<quint8, quint16>()> AdresUrzadzenia; // Modbus address, TCP port (0 serial)
 
+    // Where the registration file dialogs of every window start, and the file chosen in one
+    // (the program keeps the folder in its preferences). Unset: the dialog's own choice.
+    static inline std::function<QString()> FolderPlikow;
+    static inline std::function<void(const QString &APlik)> PlikWybrany;
+
     // Puts a widget (the window's preview toolbar) first in the button row.
     void WstawNaPoczatek(QWidget *AWidget);
     // The Historia tab's file buttons and info button.

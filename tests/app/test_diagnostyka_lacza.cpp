@@ -3,6 +3,7 @@
 // be paused, filtered by address, copied and saved; closing the window drops the listener.
 #include "CzekajAz.h"
 #include "DziennikRamek.h"
+#include "Jezyki.h"
 #include "Modbus.h"
 #include "OknoDiagnostyki.h"
 #include "OknoModbusInfo.h"
@@ -45,6 +46,8 @@ class DiagnostykaLacza : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The summaries and verdicts as the English window shows them.
+        TJezyki::Instancja().UstawAktywny(2);
         Port = Sim.StartTcp(0, 0);
         ASSERT_NE(Port, 0);
         Master.SetFabrykaOknaInfo([](TMbUrzadzenie *) { return new TMbOknoInfo(); });
@@ -61,6 +64,7 @@ protected:
     {
         U.clear();
         Master.ZatrzymajWszystko(5000);
+        TJezyki::Instancja().UstawAktywny(jzPolski);
     }
     void Czytaj(int AUrz, int N)
     {
@@ -228,6 +232,7 @@ TEST(DziennikRamek, ABusyLineIsBoundedAndKeepsTheNewest)
 
 TEST(DziennikRamek, EntriesTellDirectionVerdictAndFrame)
 {
+    TJezyki::Instancja().UstawAktywny(2);
     const QByteArray zapytanie = QByteArray::fromHex("010400000001 31CA");
     const struct {
         TRamkaLacza::TRodzaj Rodzaj;
@@ -261,9 +266,38 @@ TEST(DziennikRamek, EntriesTellDirectionVerdictAndFrame)
             EXPECT_EQ(pola[4], QStringLiteral("Connection refused"));
         }
     }
+    TJezyki::Instancja().UstawAktywny(jzPolski);
 }
 
 } // namespace
+
+// The frame log speaks the window's language; the command line's words stay English.
+TEST(DziennikRamek, SummariesAndVerdictsInTheActiveLanguage)
+{
+    const QByteArray zapytanie = QByteArray::fromHex("010400000001 31CA");
+    const QByteArray wyjatek = QByteArray::fromHex("018404 42C3");
+    TRamkaLacza r;
+    r.Rodzaj = TRamkaLacza::rOdebrana;
+    r.Werdykt = TRamkaLacza::wWyjatek;
+    r.Dane = wyjatek;
+    const struct { int Jezyk; const char *Zapytanie, *Wyjatek, *Werdykt; } przypadki[] = {
+        {1, "adres 1 odczyt input 0+1", "adres 1 funkcja 0x04, wyjątek 4 (awaria urządzenia)", "wyjątek"},
+        {2, "addr 1 read input 0+1", "addr 1 fn 0x04 exception 4 (device failure)", "exception"},
+        {8, "Adr. 1 Lesen input 0+1", "Adr. 1 Funktion 0x04, Ausnahme 4 (Gerätefehler)", "Ausnahme"},
+    };
+    for (const auto &p : przypadki) {
+        TJezyki::Instancja().UstawAktywny(p.Jezyk);
+        TRamkaLacza z;
+        z.Dane = zapytanie;
+        EXPECT_EQ(WpisRamki(z, 0).Opis, QString::fromUtf8(p.Zapytanie)) << p.Jezyk;
+        const TWpisRamki w = WpisRamki(r, 0);
+        EXPECT_EQ(w.Opis, QString::fromUtf8(p.Wyjatek)) << p.Jezyk;
+        EXPECT_EQ(WerdyktRamki(w), QString::fromUtf8(p.Werdykt)) << p.Jezyk;
+    }
+    TJezyki::Instancja().UstawAktywny(jzPolski);
+    EXPECT_EQ(Modbus::OpisRamki(wyjatek, true), QStringLiteral("addr 1 fn 0x04 exception 4 (device failure)"));
+    EXPECT_EQ(Modbus::NazwaWerdyktu(TRamkaLacza::wZlyCrc), QStringLiteral("CRC error"));
+}
 
 namespace {
 

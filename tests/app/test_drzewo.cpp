@@ -1,5 +1,6 @@
 #include "CzekajAz.h"
 #include "OknoModalne.h"
+#include "Mnemoniki.h"
 #include "DrzewoZasilaczy.h"
 #include "Jezyki.h"
 #include "ZasilaczOkno.h"
@@ -205,7 +206,7 @@ TEST_F(DrzewoTest, ContextMenuVisibilityAndChosenNode)
     }
     QStringList podpisy;
     for (QAction *a : Drzewo->PmDrzewo->actions())
-        podpisy << a->text();
+        podpisy << Mnemoniki::BezZnacznika(a->text());
     EXPECT_EQ(podpisy, (QStringList{"Nowa grupa", "Nowy zasilacz", "Usuń", QString(), "Diagnostyka łącza…"}));
     // The diagnostics of a supply's link are asked for that supply's window.
     QList<TZasilaczOkno *> diagnozowane;
@@ -215,8 +216,8 @@ TEST_F(DrzewoTest, ContextMenuVisibilityAndChosenNode)
     EXPECT_EQ(diagnozowane, (QList<TZasilaczOkno *>{TDrzewoZasilaczy::Okno(Wezel(QStringLiteral("X")))}));
     TJezyki::Instancja().UstawAktywny(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(Drzewo->PmNowyZasilacz->text(), QStringLiteral("New Power Supply"));
-    EXPECT_EQ(Drzewo->PmUsun->text(), QStringLiteral("Delete"));
+    EXPECT_EQ(Mnemoniki::BezZnacznika(Drzewo->PmNowyZasilacz->text()), QStringLiteral("New Power Supply"));
+    EXPECT_EQ(Mnemoniki::BezZnacznika(Drzewo->PmUsun->text()), QStringLiteral("Delete"));
 
     // "Nowy zasilacz" goes into the chosen group, or to the top level from empty space.
     QList<QTreeWidgetItem *> grupy;

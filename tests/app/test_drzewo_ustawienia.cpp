@@ -57,8 +57,16 @@ public:
     using TFormProgramMM::TFormProgramMM;
     QString Plik;          // what the file dialogs "choose"
     int Dialogi = 0;
+    // The answer to the question about a changed workspace on exit, and how often it came.
+    QMessageBox::StandardButton Odpowiedz = QMessageBox::Discard;
+    int Pytania = 0;
 
 protected:
+    QMessageBox::StandardButton PytajOZapis() override
+    {
+        ++Pytania;
+        return Odpowiedz;
+    }
     QLocale::Language JezykSystemu() const override { return QLocale::Polish; }
     void MigajPaskiem(bool) override {}
     QString WybierzPlikUstawien(bool) override

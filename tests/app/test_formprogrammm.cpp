@@ -4,6 +4,7 @@
 #include "FormProgramMM.h"
 #include "FormZasilacz.h"
 #include "Jezyki.h"
+#include "Mnemoniki.h"
 #include "Modbus.h"
 #include "ZasilaczOkno.h"
 
@@ -107,7 +108,7 @@ QStringList Podpisy(const QList<QAction *> &AAkcje)
 {
     QStringList wynik;
     for (QAction *a : AAkcje)
-        wynik << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        wynik << (a->isSeparator() ? QStringLiteral("-") : Mnemoniki::BezZnacznika(a->text()));
     return wynik;
 }
 
@@ -123,7 +124,7 @@ TEST_F(FormProgramMMTest, FirstStartOnAGermanSystem)
     EXPECT_EQ(JezykAktywny(), 8);
     EXPECT_TRUE(okno.MiJezykNumer(8)->isChecked());
     EXPECT_EQ(okno.GrupaJezykow->checkedAction(), okno.MiJezykNumer(8));
-    EXPECT_EQ(okno.MiZasilacze->title(), QStringLiteral("Netzgeräte"));
+    EXPECT_EQ(Mnemoniki::BezZnacznika(okno.MiZasilacze->title()), QStringLiteral("Netzgeräte"));
     EXPECT_TRUE(okno.Wczytane.isEmpty());
     okno.close();
     EXPECT_EQ(Zapisany("JezykAktywny").toInt(), 8);
@@ -155,12 +156,10 @@ TEST_F(FormProgramMMTest, StoredLanguageKeptOrReplaced)
 TEST_F(FormProgramMMTest, MainMenuItemsAndLanguageOrder)
 {
     TOknoTestowe okno(Ini());
-    QStringList menu;
-    for (QAction *a : okno.menuBar()->actions())
-        menu << a->text();
-    EXPECT_EQ(menu, (QStringList{"Zasilacze", "Okna", "Język", "Pomoc"}));
+    EXPECT_EQ(Podpisy(okno.menuBar()->actions()), (QStringList{"Zasilacze", "Okna", "Język", "Pomoc"}));
     EXPECT_EQ(Podpisy(okno.MiZasilacze->actions()),
-              (QStringList{"Nowy zasilacz", "-", "Wczytaj ustawienia", "Zapisz ustawienia", "-", "Wyjście"}));
+              (QStringList{"Nowy zasilacz", "-", "Wczytaj ustawienia", "Zapisz ustawienia", "-", "Preferencje…", "-",
+                           "Wyjście"}));
     EXPECT_EQ(Podpisy(okno.MiOkna->actions()), (QStringList{"Poziomo", "Pionowo", "Wyrównaj", "-", "Flota"}));
     EXPECT_EQ(Podpisy(okno.MiPomoc->actions()),
               (QStringList{"Lista awarii GARNET", "Lista zdarzeń EN54", "-", "O programie..."}));
@@ -195,17 +194,14 @@ TEST_F(FormProgramMMTest, SwitchingLanguageRecaptionsTheMainWindow)
     for (const auto &p : przypadki) {
         okno.MiJezykNumer(p.Jezyk)->trigger();
         Przetworz();
-        QStringList menu;
-        for (QAction *a : okno.menuBar()->actions())
-            menu << a->text();
-        EXPECT_EQ(menu, p.Menu) << "language " << p.Jezyk;
-        EXPECT_EQ(okno.MiZasilaczNowy->text(), p.Nowy);
-        EXPECT_EQ(okno.MiListaEMBER->text(), p.Lista);
+        EXPECT_EQ(Podpisy(okno.menuBar()->actions()), p.Menu) << "language " << p.Jezyk;
+        EXPECT_EQ(Mnemoniki::BezZnacznika(okno.MiZasilaczNowy->text()), p.Nowy);
+        EXPECT_EQ(Mnemoniki::BezZnacznika(okno.MiListaEMBER->text()), p.Lista);
         EXPECT_EQ(okno.JezykAktywny, p.Jezyk);
         EXPECT_TRUE(okno.MiJezykNumer(p.Jezyk)->isChecked());
         EXPECT_EQ(Zapisany("JezykAktywny").toInt(), p.Jezyk);
         EXPECT_EQ(okno.windowTitle(), QStringLiteral("Vantrel"));
-        EXPECT_EQ(okno.MiJezykNumer(13)->text(), QStringLiteral("Ελληνικά"));
+        EXPECT_EQ(Mnemoniki::BezZnacznika(okno.MiJezykNumer(13)->text()), QStringLiteral("Ελληνικά"));
         EXPECT_EQ(zasilacz.Zmiany, ++zmiany);
     }
     // Every language has its own caption for every item.
@@ -410,7 +406,7 @@ TEST_F(FormProgramMMTest, FleetDockFromTheWindowsMenu)
     TJezyki::Instancja().UstawAktywny(2);
     Przetworz();
     EXPECT_EQ(okno.DokFlota->windowTitle(), QStringLiteral("Fleet"));
-    EXPECT_EQ(okno.MiFlota->text(), QStringLiteral("Fleet"));
+    EXPECT_EQ(Mnemoniki::BezZnacznika(okno.MiFlota->text()), QStringLiteral("Fleet"));
     okno.MiFlota->trigger();
     EXPECT_FALSE(okno.DokFlota->isVisible());
 }
@@ -423,7 +419,8 @@ TEST_F(FormProgramMMTest, StandardShortcuts)
     const struct { QAction *A; QKeySequence K; } klawisze[] = {
         {okno.MiZasilaczWczytaj, QKeySequence(QKeySequence::Open)},
         {okno.MiZasilaczZapisz, QKeySequence(QKeySequence::Save)},
-        {okno.MiZasilaczWyjscie, QKeySequence(QKeySequence::Quit)},
+        // The platform's Quit, or Ctrl+Q where it has none.
+        {okno.MiZasilaczWyjscie, QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q))},
         {okno.AkNastepneOkno, QKeySequence(Qt::CTRL | Qt::Key_Tab)},
         {okno.AkPoprzednieOkno, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
         {okno.AkPodglad, QKeySequence(Qt::Key_F5)},

@@ -3,10 +3,18 @@
 // entering trouble or going silent is announced once, naming it and the reason; a click leads
 // back to it; switched off, or with no service on the bus, nothing is shown.
 #include "CzekajAz.h"
+#include "OknoModalne.h"
+#include "DlgPreferencje.h"
+#include "FormProgramMM.h"
 #include "Jezyki.h"
 #include "Powiadomienia.h"
 
+#include <QCheckBox>
 #include <QDBusConnection>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcess>
@@ -150,6 +158,55 @@ TEST_F(Powiadomienia, SwitchedOffOrWithoutAServiceNothingIsShown)
     bez.Stan(&a, QStringLiteral("A"), TStanFloty::Ok, {});
     bez.Stan(&a, QStringLiteral("A"), TStanFloty::Problem, {});
     EXPECT_EQ(bez.Wyslane(), 0);
+}
+
+// The preferences dialog's checkbox: on by default; unchecked, no notification reaches the
+// desktop and the choice is kept for the next start; checked again, they come back.
+TEST_F(Powiadomienia, ThePreferencesCheckboxStopsAndResumesThem)
+{
+    Usluga();
+    QTemporaryDir katalog;
+    const QString ini = katalog.filePath(QStringLiteral("Vantrel.ini"));
+    TFormProgramMM okno(ini);
+    // The window's notifications on the test's bus.
+    delete okno.Powiadomienia;
+    okno.Powiadomienia = new TPowiadomienia(Polacz(QStringLiteral("program")), &okno);
+    okno.show();
+    bool domyslnie = false;
+    const auto ustaw = [&](bool AWlaczone) {
+        PrzyOknieModalnym([&, AWlaczone](QWidget *w) {
+            auto *d = qobject_cast<TDlgPreferencje *>(w);
+            ASSERT_NE(d, nullptr);
+            domyslnie = d->CbPowiadomienia->isChecked();
+            d->CbPowiadomienia->setChecked(AWlaczone);
+            d->Przyciski->button(QDialogButtonBox::Ok)->click();
+        });
+        okno.MiPreferencje->trigger();
+    };
+    int a = 0;
+    ustaw(false);
+    EXPECT_TRUE(domyslnie);
+    EXPECT_FALSE(okno.Powiadomienia->Wlaczone());
+    okno.Powiadomienia->Stan(&a, QStringLiteral("A"), TStanFloty::Ok, {});
+    okno.Powiadomienia->Stan(&a, QStringLiteral("A"), TStanFloty::Problem, QStringLiteral("bateria"));
+    CzekajAz([] { return false; }, 300);
+    EXPECT_TRUE(Lapacz.Zlapane.isEmpty());
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        EXPECT_EQ(s.value(QStringLiteral("Program/Powiadomienia")).toBool(), false);
+    }
+    // The dialog opens with the choice as it stands; on again, the next trouble is announced.
+    ustaw(true);
+    EXPECT_FALSE(domyslnie);
+    okno.Powiadomienia->Stan(&a, QStringLiteral("A"), TStanFloty::Ok, {});
+    okno.Powiadomienia->Stan(&a, QStringLiteral("A"), TStanFloty::Problem, QStringLiteral("bateria"));
+    ASSERT_TRUE(CzekajAz([&] { return Lapacz.Zlapane.size() == 1; }, 10000));
+    EXPECT_TRUE(Lapacz.Zlapane[0].Tytul.startsWith(QStringLiteral("A: ")));
+    // Cancelled, the dialog changes nothing.
+    PrzyOknieModalnym([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    okno.MiPreferencje->trigger();
+    EXPECT_TRUE(okno.Powiadomienia->Wlaczone());
+    okno.close();
 }
 
 } // namespace
