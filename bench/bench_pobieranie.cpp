@@ -110,7 +110,9 @@ TStrona Pobierz(TSymulator &ASim, TZbiorPobierania AZbior, int ABaud)
         ASim.ZerujCzasy(0);
         QElapsedTimer t;
         t.start();
-        const TWynikPobierania p = PobierzSamodzielnie(u.get(), AZbior, {}, 20000);
+        // A lost exchange is ridden out as the window does (bounded by 20 s without progress):
+        // it shows in the time instead of ending the row.
+        const TWynikPobierania p = PobierzSamodzielnie(u.get(), AZbior, {}, 20000, {}, {}, [] { return false; });
         w.S = static_cast<double>(t.nsecsElapsed()) / 1e9;
         cykl.stop();
         w.Czasy = ASim.Czasy(0);
@@ -172,6 +174,10 @@ TStrona Podloga(TSymulator &ASim, int ABaud, int AIle)
         return jest;
     };
     constexpr int KDlugosc = 4 + 6 * 32 + 2;
+    // A preview the download's link had in flight when it was torn down is answered after it:
+    // the line is drained until it has been quiet for longer than any reply takes.
+    while (czytaj(512, 400) > 0) {
+    }
     ASim.ZerujCzasy(0);
     QElapsedTimer zegar;
     zegar.start();
