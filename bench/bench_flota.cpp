@@ -8,12 +8,15 @@
 //
 //   bench_flota --sim PATH --supplies 200 --converters 20 --period 1000 --seconds 10 [--windows]
 //   bench_flota ... --program       the program opens a workspace of the fleet instead
-//   bench_flota --summary FILE [--program]   the table rows (min / median / max) of the raw lines
+//   bench_flota ... --overview      the program with the fleet overview docked and every preview on:
+//                                   the main thread's CPU with the overview shown and hidden, in turns
+//   bench_flota --summary FILE [--program|--overview]   the table rows (min / median / max) of the raw lines
 //
 // Headless: the preview logic with its own 100 ms cycle per supply (what vantrel-cli status
 // runs). --windows: the real supply windows in an MDI area, shown.
 #include "BenchWspolne.h"
 
+#include "FormFlota.h"
 #include "FormProgramMM.h"
 #include "FormZasilacz.h"
 #include "Modbus.h"
@@ -23,12 +26,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -197,7 +202,8 @@ QString WierszProgramu(const std::vector<std::vector<double>> &ARuny, int AZasil
         .arg(ok ? QStringLiteral("met") : QStringLiteral("**short**"));
 }
 
-int Program(const QList<quint16> &APorty, int AZasilaczy, quint32 AOkres, const QTemporaryDir &AKatalog)
+// The workspace file of the fleet: groups of 10, the supplies spread over the converters.
+QString PlikFloty(const QList<quint16> &APorty, int AZasilaczy, quint32 AOkres, const QTemporaryDir &AKatalog)
 {
     using namespace Ustawienia;
     const int c = static_cast<int>(APorty.size());
@@ -220,6 +226,14 @@ int Program(const QList<quint16> &APorty, int AZasilaczy, quint32 AOkres, const 
     }
     const QString plik = AKatalog.filePath(QStringLiteral("flota.vtl"));
     if (!ZapiszUstawienia(plik, TNaglowekUstawien{}, lista, TStronaKodowa::cp1250).Ok)
+        return {};
+    return plik;
+}
+
+int Program(const QList<quint16> &APorty, int AZasilaczy, quint32 AOkres, const QTemporaryDir &AKatalog)
+{
+    const QString plik = PlikFloty(APorty, AZasilaczy, AOkres, AKatalog);
+    if (plik.isEmpty())
         return 2;
     TProgram program(AKatalog.filePath(QStringLiteral("Vantrel.ini")));
     program.resize(1600, 1000);
@@ -258,8 +272,142 @@ int Program(const QList<quint16> &APorty, int AZasilaczy, quint32 AOkres, const 
     return dane ? 0 : 1;
 }
 
+// The fleet overview in the program: the workspace of N supplies opened, the "Flota" dock shown,
+// "preview all" pressed, and once every supply has shown data in the overview, the main thread's
+// CPU over windows with the dock shown and hidden in turns (the difference is the overview's
+// cost; hidden, it reads nothing). One raw line per run: supplies, converters, then the median
+// and the worst shown window, the median hidden, the process's median shown, the seconds until
+// every row was ok, and the rows seen ok at the end.
+const char *const KPrzeglad = "overview";
+
+struct TPrzeglad
+{
+    enum { pWidocznyMed, pWidocznyMax, pUkrytyMed, pProcesMed, pDane, pOk, pIlosc };
+    int Zasilaczy = 0, Konwerterow = 0;
+    std::vector<double> W;
+};
+
+QString WierszPrzegladu(const std::vector<TPrzeglad> &ARuny)
+{
+    auto pole = [&](int AI, int AMiejsc, const QString &AJ = QString()) {
+        std::vector<double> v;
+        for (const TPrzeglad &r : ARuny)
+            v.push_back(r.W[AI]);
+        std::sort(v.begin(), v.end());
+        auto t = [&](double x) { return x < 0 ? QStringLiteral("never") : Bench::Liczba(x, AMiejsc); };
+        return v.size() == 1 ? t(v[0]) + AJ : QStringLiteral("%1 / %2 / %3%4").arg(t(v.front()), t(v[v.size() / 2]), t(v.back()), AJ);
+    };
+    std::vector<TPrzeglad> koszt = ARuny;
+    for (TPrzeglad &r : koszt)
+        r.W.push_back(r.W[TPrzeglad::pWidocznyMed] - r.W[TPrzeglad::pUkrytyMed]);
+    auto poleKosztu = [&] {
+        std::vector<double> v;
+        for (const TPrzeglad &r : koszt)
+            v.push_back(r.W.back());
+        std::sort(v.begin(), v.end());
+        return v.size() == 1 ? Bench::Liczba(v[0], 1) + QStringLiteral(" %")
+                             : QStringLiteral("%1 / %2 / %3 %").arg(Bench::Liczba(v.front(), 1), Bench::Liczba(v[v.size() / 2], 1),
+                                                                    Bench::Liczba(v.back(), 1));
+    };
+    bool ok = true;
+    for (const TPrzeglad &r : ARuny)
+        ok = ok && r.W[TPrzeglad::pDane] >= 0 && r.W[TPrzeglad::pWidocznyMax] < 20 && r.W[TPrzeglad::pOk] >= r.Zasilaczy;
+    const TPrzeglad &a = ARuny.front();
+    return QStringLiteral("| %1 / %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | every shown window < 20 % | %10 |")
+        .arg(a.Zasilaczy)
+        .arg(a.Konwerterow)
+        .arg(pole(TPrzeglad::pDane, 2), pole(TPrzeglad::pOk, 0), pole(TPrzeglad::pWidocznyMed, 1, QStringLiteral(" %")),
+             pole(TPrzeglad::pWidocznyMax, 1, QStringLiteral(" %")), pole(TPrzeglad::pUkrytyMed, 1, QStringLiteral(" %")),
+             poleKosztu(), pole(TPrzeglad::pProcesMed, 1, QStringLiteral(" %")))
+        .arg(ok ? QStringLiteral("met") : QStringLiteral("**short**"));
+}
+
+int Przeglad(const QList<quint16> &APorty, int AZasilaczy, quint32 AOkres, double ASekund, const QTemporaryDir &AKatalog)
+{
+    const QString plik = PlikFloty(APorty, AZasilaczy, AOkres, AKatalog);
+    if (plik.isEmpty())
+        return 2;
+    TProgram program(AKatalog.filePath(QStringLiteral("Vantrel.ini")));
+    program.resize(1600, 1000);
+    program.show();
+    QElapsedTimer zegar;
+    zegar.start();
+    program.WczytajUstawienia(plik);
+    program.DokFlota->show();
+    program.resizeDocks({program.DokFlota}, {420}, Qt::Vertical);
+    TFormFlota *flota = program.FormFlota;
+    flota->PodgladWszystkich();
+    // Every row ok in the overview itself, as a technician would see it.
+    auto wierszeOk = [&] {
+        int n = 0;
+        for (int i = 0; i < flota->Model->rowCount(); ++i)
+            n += flota->Model->Wiersz(i).StanFloty == TStanFloty::Ok;
+        return n;
+    };
+    const bool dane = Bench::Czekaj([&] { return wierszeOk() == AZasilaczy; }, Bench::Smoke() ? 15000 : 120000);
+    const double doDanych = dane ? static_cast<double>(zegar.nsecsElapsed()) / 1e9 : -1.0;
+    Bench::Czekaj([] { return false; }, Bench::Smoke() ? 300 : std::max(2000, static_cast<int>(2 * AOkres)));
+
+    // Shown and hidden in turns, each after a second's settling, so that both sides see the same
+    // machine load.
+    std::vector<double> widoczny, ukryty, proces;
+    int okNaKoniec = 0;
+    const int ms = Bench::Smoke() ? 200 : static_cast<int>(ASekund * 1000);
+    for (int r = 0; r < 3; ++r) {
+        for (const bool pokaz : {true, false}) {
+            program.DokFlota->setVisible(pokaz);
+            Bench::Czekaj([] { return false; }, Bench::Smoke() ? 100 : 1000);
+            const double w0 = Bench::CpuWatku(), p0 = Bench::CpuProcesu();
+            QElapsedTimer t;
+            t.start();
+            Bench::Czekaj([] { return false; }, ms);
+            const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+            (pokaz ? widoczny : ukryty).push_back(100 * (Bench::CpuWatku() - w0) / s);
+            if (pokaz) {
+                proces.push_back(100 * (Bench::CpuProcesu() - p0) / s);
+                okNaKoniec = wierszeOk();
+            }
+        }
+    }
+    // Context for the notes: one refresh of every row (the model, the proxy's sort) and one
+    // repaint of the table's visible rows, on their own.
+    program.DokFlota->show();
+    Bench::Czekaj([] { return false; }, 200);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 20; ++i)
+        flota->Odswiez();
+    const double odswiez = static_cast<double>(t.nsecsElapsed()) / 20e6;
+    t.restart();
+    for (int i = 0; i < 20; ++i)
+        flota->Tabela->viewport()->repaint();
+    const double malowanie = static_cast<double>(t.nsecsElapsed()) / 20e6;
+    auto mediana = [](std::vector<double> AV) {
+        std::sort(AV.begin(), AV.end());
+        return AV[AV.size() / 2];
+    };
+    TPrzeglad r;
+    r.Zasilaczy = AZasilaczy;
+    r.Konwerterow = static_cast<int>(APorty.size());
+    r.W = {mediana(widoczny), *std::max_element(widoczny.begin(), widoczny.end()), mediana(ukryty), mediana(proces),
+           doDanych, static_cast<double>(okNaKoniec)};
+    QStringList l{QString::fromLatin1(KPrzeglad), QString::number(r.Zasilaczy), QString::number(r.Konwerterow)};
+    for (double v : r.W)
+        l << QString::number(v, 'g', 10);
+    QStringList okna;
+    for (size_t i = 0; i < widoczny.size(); ++i)
+        okna << QStringLiteral("%1/%2").arg(widoczny[i], 0, 'f', 1).arg(ukryty[i], 0, 'f', 1);
+    const QString linia = l.join(QLatin1Char(' '));
+    QTextStream(stdout) << linia << "\n# shown/hidden %: " << okna.join(QLatin1Char(' ')) << "; refresh of every row "
+                        << Bench::Liczba(odswiez, 2) << " ms, repaint of the table " << Bench::Liczba(malowanie, 2) << " ms\n"
+                        << WierszPrzegladu({r}) << '\n';
+    Bench::Raport(QStringLiteral("fig4.raw"), linia);
+    program.close();
+    return dane ? 0 : 1;
+}
+
 // The summary of the raw lines of every run, in the order the fleets first appear.
-int Summary(const QString &APlik, bool AProgram)
+int Summary(const QString &APlik, bool AProgram, bool APrzeglad)
 {
     QFile f(APlik);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -267,9 +415,19 @@ int Summary(const QString &APlik, bool AProgram)
     QStringList klucze;
     std::map<QString, std::vector<TWiersz>> runy;
     std::map<int, std::vector<std::vector<double>>> programy;
+    std::map<int, std::vector<TPrzeglad>> przeglady;
     while (!f.atEnd()) {
         const QString l = QString::fromUtf8(f.readLine()).trimmed();
         const QStringList p = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (p.size() == 3 + TPrzeglad::pIlosc && p[0] == QLatin1String(KPrzeglad)) {
+            TPrzeglad r;
+            r.Zasilaczy = p[1].toInt();
+            r.Konwerterow = p[2].toInt();
+            for (int i = 3; i < p.size(); ++i)
+                r.W.push_back(p[i].toDouble());
+            przeglady[r.Zasilaczy].push_back(r);
+            continue;
+        }
         if (p.size() == 5 && p[0] == QLatin1String(KProgram)) {
             programy[p[1].toInt()].push_back({p[2].toDouble(), p[3].toDouble(), p[4].toDouble()});
             continue;
@@ -281,7 +439,10 @@ int Summary(const QString &APlik, bool AProgram)
             klucze << w.Klucz();
         runy[w.Klucz()].push_back(w);
     }
-    if (!AProgram)
+    if (APrzeglad)
+        for (const auto &[n, r] : przeglady)
+            QTextStream(stdout) << WierszPrzegladu(r) << '\n';
+    else if (!AProgram)
         for (const QString &k : klucze)
             QTextStream(stdout) << TWiersz::Tabela(runy[k]) << '\n';
     else
@@ -303,10 +464,11 @@ int main(int argc, char **argv)
                   {QStringLiteral("seconds"), QStringLiteral("measured seconds"), QStringLiteral("s"), QStringLiteral("10")},
                   {QStringLiteral("windows"), QStringLiteral("open the supply windows")},
                   {QStringLiteral("program"), QStringLiteral("the program opens a workspace of the fleet")},
+                  {QStringLiteral("overview"), QStringLiteral("the program with the fleet overview shown and every preview on")},
                   {QStringLiteral("summary"), QStringLiteral("print the table rows of the raw lines in FILE"), QStringLiteral("file")}});
     p.process(app);
     if (p.isSet(QStringLiteral("summary")))
-        return Summary(p.value(QStringLiteral("summary")), p.isSet(QStringLiteral("program")));
+        return Summary(p.value(QStringLiteral("summary")), p.isSet(QStringLiteral("program")), p.isSet(QStringLiteral("overview")));
     const int n = p.value(QStringLiteral("supplies")).toInt();
     const int c = std::max(1, p.value(QStringLiteral("converters")).toInt());
     const quint32 okres = p.value(QStringLiteral("period")).toUInt();
@@ -341,8 +503,9 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    if (p.isSet(QStringLiteral("program"))) {
-        const int r = Program(porty, n, okres, katalog);
+    if (p.isSet(QStringLiteral("program")) || p.isSet(QStringLiteral("overview"))) {
+        const int r = p.isSet(QStringLiteral("overview")) ? Przeglad(porty, n, okres, sekund, katalog)
+                                                          : Program(porty, n, okres, katalog);
         sim.terminate();
         sim.waitForFinished(3000);
         return r;

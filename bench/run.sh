@@ -78,10 +78,12 @@ for r in $(seq 1 "$rundy"); do
   done
   if [ "$smoke" = 1 ]; then program=(2 1); else program=(500 50); fi
   step "program-${program[0]}-$r" okna "$bin/bench_flota" --sim "$sim" --supplies "${program[0]}" --converters "${program[1]}" --period 1000 --program
+  step "overview-${program[0]}-$r" okna "$bin/bench_flota" --sim "$sim" --supplies "${program[0]}" --converters "${program[1]}" --period 1000 --seconds "$sekund" --overview
 done
 if [ -f "$out/fig4.raw" ]; then
   "$bin/bench_flota" --summary "$out/fig4.raw" >"$out/fig4.md"
   "$bin/bench_flota" --summary "$out/fig4.raw" --program >"$out/fig4p.md"
+  "$bin/bench_flota" --summary "$out/fig4.raw" --overview >"$out/fig4o.md"
 fi
 
 # Figure 6: the monitor on a large fleet, three runs.
@@ -204,6 +206,18 @@ painting as it goes (still <= 250 ms).
 | supplies | open s | still ms | data s | goal | met |
 |---|---|---|---|---|---|
 $(rows fig4p.md)
+
+The fleet overview in the program: the same workspace opened, the "Flota" dock shown (420 px
+high, the supply windows where the file puts them) and "preview all" pressed. Once every row of
+the overview is ok and a settle time later, the main thread's CPU is measured over ${sekund} s windows,
+the dock shown and hidden in turns, three of each (hidden, the overview reads nothing; the
+difference is its cost). Each cell is min / median / max over ${rundy} runs of the run's median
+(worst: the run's highest shown window); rows ok = rows the overview showed ok at the end.
+Goal: every shown window under 20 % of a core.
+
+| supplies / converters | all ok s | rows ok | CPU main, shown | worst shown | CPU main, hidden | overview's cost | CPU total, shown | goal | met |
+|---|---|---|---|---|---|---|---|---|---|
+$(rows fig4o.md)
 
 ## 5. Files, tables and charts
 

@@ -2,41 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="pl_PL">
 <context>
-    <name>TStanZasilaczaFloty</name>
-    <message>
-        <source>w porządku</source>
-        <translation>in Ordnung</translation>
-    </message>
-    <message>
-        <source>problem</source>
-        <translation>Störung</translation>
-    </message>
-    <message>
-        <source>brak świeżych danych</source>
-        <translation>keine aktuellen Daten</translation>
-    </message>
-    <message>
-        <source>podgląd wyłączony</source>
-        <translation>Vorschau aus</translation>
-    </message>
-    <message>
-        <source>błąd łącza</source>
-        <translation>Verbindungsfehler</translation>
-    </message>
-    <message>
-        <source>brak zasilania sieciowego</source>
-        <translation>keine Netzspannung</translation>
-    </message>
-    <message>
-        <source>alarm 0x%1</source>
-        <translation>Alarm 0x%1</translation>
-    </message>
-    <message>
-        <source>akumulator niesprawny</source>
-        <translation>Akku defekt</translation>
-    </message>
-</context>
-<context>
     <name>TModelFloty</name>
     <message>
         <source>Grupa</source>

@@ -2,41 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="pl_PL">
 <context>
-    <name>TStanZasilaczaFloty</name>
-    <message>
-        <source>w porządku</source>
-        <translation>in orde</translation>
-    </message>
-    <message>
-        <source>problem</source>
-        <translation>probleem</translation>
-    </message>
-    <message>
-        <source>brak świeżych danych</source>
-        <translation>geen actuele gegevens</translation>
-    </message>
-    <message>
-        <source>podgląd wyłączony</source>
-        <translation>weergave uit</translation>
-    </message>
-    <message>
-        <source>błąd łącza</source>
-        <translation>verbindingsfout</translation>
-    </message>
-    <message>
-        <source>brak zasilania sieciowego</source>
-        <translation>geen netspanning</translation>
-    </message>
-    <message>
-        <source>alarm 0x%1</source>
-        <translation>alarm 0x%1</translation>
-    </message>
-    <message>
-        <source>akumulator niesprawny</source>
-        <translation>accu defect</translation>
-    </message>
-</context>
-<context>
     <name>TModelFloty</name>
     <message>
         <source>Grupa</source>

@@ -351,6 +351,18 @@ QString TDrzewoZasilaczy::NazwaGrupy(const TZasilaczOkno *AOkno) const
     return w && w->parent() ? w->parent()->text(0) : QString();
 }
 
+QHash<const TZasilaczOkno *, QString> TDrzewoZasilaczy::GrupyOkien() const
+{
+    QHash<const TZasilaczOkno *, QString> g;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *w = topLevelItem(i);
+        for (int c = 0; c < w->childCount(); ++c)
+            if (const TZasilaczOkno *o = Okno(w->child(c)))
+                g.insert(o, w->text(0));
+    }
+    return g;
+}
+
 void TDrzewoZasilaczy::AktualizujDrzewo(const TZasilaczOkno *AOkno)
 {
     QTreeWidgetItem *w = WezelOkna(AOkno);

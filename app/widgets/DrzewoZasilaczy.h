@@ -5,6 +5,7 @@
 // rules, has its context menu and moves nodes by dragging within the order rules.
 #include "DrzewoReguly.h"
 
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QTimer>
@@ -68,6 +69,8 @@ public:
 
     // The text of the parent of the window's node; empty at the top level or when not found.
     QString NazwaGrupy(const TZasilaczOkno *AOkno) const;
+    // Every window's group name in one walk of the tree (none at the top level: not listed).
+    QHash<const TZasilaczOkno *, QString> GrupyOkien() const;
     // The window's node takes the window's caption.
     void AktualizujDrzewo(const TZasilaczOkno *AOkno);
 

@@ -288,6 +288,14 @@ void TFormFlota::Odswiez()
     }
     FJakosc = std::move(jakosc);
 
+    const QHash<const TFormZasilacz *, QString> grupy = Grupy ? Grupy() : QHash<const TFormZasilacz *, QString>();
+    // The words every row repeats, looked up once (each tr() asks every installed translator).
+    QString nazwyStanow[5];
+    for (const TStanFloty s : {TStanFloty::Ok, TStanFloty::Problem, TStanFloty::Nieaktualne, TStanFloty::PodgladWyl,
+                               TStanFloty::BladLacza})
+        nazwyStanow[int(s)] = TStanZasilaczaFloty::NazwaStanu(s);
+    const QString jest = tr("jest"), brak = tr("brak"), sekundy = tr("%1 s");
+    const QLocale jezyk;
     QVector<TWierszFloty> wiersze;
     wiersze.reserve(okna.size());
     for (TFormZasilacz *o : okna) {
@@ -298,10 +306,10 @@ void TFormFlota::Odswiez()
         const TJakoscLacza *j = l ? &FJakosc[l] : nullptr;
         TWierszFloty w;
         w.Okno = o;
-        w.Grupa = Grupa ? Grupa(o) : QString();
+        w.Grupa = grupy.value(o);
         w.Nazwa = o->windowTitle();
         w.StanFloty = TStanZasilaczaFloty::Stan(pz, l && l->Zyje(), j && j->Zawodzi());
-        w.Stan = TStanZasilaczaFloty::Opis(w.StanFloty, p);
+        w.Stan = w.StanFloty == TStanFloty::Problem ? TStanZasilaczaFloty::Opis(w.StanFloty, p) : nazwyStanow[int(w.StanFloty)];
         const bool znany = p.TypZasilacza != tzNieznany;
         w.Rodzina = znany ? NazwaRodziny(p.TypZasilacza) : KBrak;
         w.Tabliczka = !znany ? KBrak
@@ -312,7 +320,7 @@ void TFormFlota::Odswiez()
         const std::optional<float> wart[4] = {v.Uaku, v.Raku, v.Iwyj, v.Taku};
         for (int i = 0; i < 4; ++i)
             w.Liczby[i] = wart[i] ? double(*wart[i]) : -1e9;
-        w.Siec = dane ? (p.WejAC ? tr("jest") : tr("brak")) : KBrak;
+        w.Siec = dane ? (p.WejAC ? jest : brak) : KBrak;
         w.Uaku = v.Uaku ? TPodgladZasilacza::TekstNapiecia(*v.Uaku) : KBrak;
         w.Raku = v.Raku ? TPodgladZasilacza::TekstRezystancji(*v.Raku) : KBrak;
         w.Iwyj = v.Iwyj ? TPodgladZasilacza::TekstPradu(*v.Iwyj) : KBrak;
@@ -320,7 +328,7 @@ void TFormFlota::Odswiez()
         const bool byl = znany && pz.PodgladWlaczony();
         const double wiek = double(pz.OdOdczytu()) / 10.0;
         w.Liczby[4] = byl ? wiek : 1e9;
-        w.Wiek = byl ? tr("%1 s").arg(QLocale().toString(wiek, 'f', 1)) : KBrak;
+        w.Wiek = byl ? sekundy.arg(jezyk.toString(wiek, 'f', 1)) : KBrak;
         w.JakoscProcent = j ? j->Procent() : -1;
         w.Jakosc = w.JakoscProcent < 0 ? KBrak : QStringLiteral("%1 %").arg(w.JakoscProcent);
         wiersze.append(std::move(w));

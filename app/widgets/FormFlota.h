@@ -82,7 +82,8 @@ public:
 
     // From the main window.
     std::function<QList<TFormZasilacz *>()> Zasilacze;
-    std::function<QString(TFormZasilacz *)> Grupa;
+    // Every window's group, asked once a refresh (a lookup per window walks the tree: n^2).
+    std::function<QHash<const TFormZasilacz *, QString>()> Grupy;
     std::function<void(TFormZasilacz *)> PokazOkno;
 
     // Reads every window's preview again (the timer's work; tests call it).

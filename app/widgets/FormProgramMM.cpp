@@ -178,7 +178,14 @@ TFormProgramMM::TFormProgramMM(const QString &APlikIni, QWidget *AParent)
                 l.append(o);
         return l;
     };
-    FormFlota->Grupa = [this](TFormZasilacz *AOkno) { return NazwaGrupy(AOkno); };
+    FormFlota->Grupy = [this] {
+        QHash<const TFormZasilacz *, QString> g;
+        const auto drzewo = Drzewo->GrupyOkien();
+        for (auto it = drzewo.begin(); it != drzewo.end(); ++it)
+            if (auto *o = dynamic_cast<const TFormZasilacz *>(it.key()))
+                g.insert(o, it.value());
+        return g;
+    };
     FormFlota->PokazOkno = [this](TFormZasilacz *AOkno) { PokazZasilacz(AOkno); };
     DokFlota = new QDockWidget(this);
     DokFlota->setObjectName(QStringLiteral("DokFlota"));

@@ -78,6 +78,9 @@ QVariant TModelRamek::data(const QModelIndex &AIndex, int ARola) const
             return QColor(0xE0, 0x40, 0x40);
         if (w.Werdykt == TRamkaLacza::wBrak || w.Werdykt == TRamkaLacza::wWyjatek)
             return QColor(0xD0, 0x80, 0x10);
+    } else if (ARola == Qt::ToolTipRole && (AIndex.column() == kRamka || AIndex.column() == kOpis)) {
+        // The whole frame and summary where the column cuts them.
+        return AIndex.column() == kRamka ? w.Hex : w.Opis;
     } else if (ARola == Qt::FontRole && AIndex.column() == kRamka) {
         return QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
@@ -256,17 +259,6 @@ TOknoDiagnostyki::TOknoDiagnostyki(TMbLacze *ALacze, QWidget *AParent)
     Tabela->verticalHeader()->setDefaultSectionSize(Tabela->fontMetrics().height() + 4);
     Tabela->horizontalHeader()->setStretchLastSection(false);
     Tabela->horizontalHeader()->setSectionResizeMode(TModelRamek::kOpis, QHeaderView::Stretch);
-    Tabela->setColumnWidth(TModelRamek::kCzas, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.000")) + 16);
-    Tabela->setColumnWidth(TModelRamek::kKierunek, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("ERRWW")) + 16);
-    Tabela->setColumnWidth(TModelRamek::kAdres, Tabela->fontMetrics().horizontalAdvance(QStringLiteral("2470")) + 16);
-    Tabela->setColumnWidth(TModelRamek::kRamka, 300);
-    {
-        // Room for the longest verdict of the language in use.
-        int szer = 0;
-        for (const QString &w : TekstyRamek().Werdykty)
-            szer = std::max(szer, Tabela->fontMetrics().horizontalAdvance(w));
-        Tabela->setColumnWidth(TModelRamek::kWerdykt, szer + 16);
-    }
     Tabela->setWordWrap(false);
 
     CbPauza = new QCheckBox(this);
@@ -348,6 +340,22 @@ void TOknoDiagnostyki::Przetlumacz()
     BtnKopiuj->setText(tr("Kopiuj"));
     BtnZapisz->setText(tr("Zapisz…"));
     Model->Przetlumacz();
+    // Wide enough for the values and for the caption in the language shown (a cut "Addres" reads badly).
+    const QFontMetrics fm = Tabela->fontMetrics(), fmn = Tabela->horizontalHeader()->fontMetrics();
+    const std::pair<int, int> szerokosci[] = {{TModelRamek::kCzas, fm.horizontalAdvance(QStringLiteral("00:00:00.000"))},
+                                              {TModelRamek::kKierunek, fm.horizontalAdvance(QStringLiteral("ERRWW"))},
+                                              {TModelRamek::kAdres, fm.horizontalAdvance(QStringLiteral("2470"))},
+                                              {TModelRamek::kRamka, 300 - 16},
+                                              {TModelRamek::kWerdykt, 0}};
+    int werdykt = 0; // the longest verdict of the language
+    for (const QString &w : TekstyRamek().Werdykty)
+        werdykt = std::max(werdykt, fm.horizontalAdvance(w));
+    for (auto [k, w] : szerokosci) {
+        if (k == TModelRamek::kWerdykt)
+            w = werdykt;
+        const int naglowek = fmn.horizontalAdvance(Model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString()) + 24;
+        Tabela->setColumnWidth(k, std::max(w + 16, naglowek));
+    }
     Odswiez();
 }
 

@@ -130,6 +130,8 @@ TEST_F(DiagnostykaLacza, CountersAndFrameLogFollowAFaultyLine)
     EXPECT_EQ(okno->Model->index(0, TModelRamek::kRamka).data().toString(),
               QString::fromLatin1(QByteArray("01 04 00 00 00 01 31 CA")));
     EXPECT_EQ(okno->Model->index(0, TModelRamek::kOpis).data().toString(), QStringLiteral("addr 1 read input 0+1"));
+    // Where the column cuts a frame, its tooltip holds it whole.
+    EXPECT_EQ(okno->Model->index(1, TModelRamek::kRamka).data(Qt::ToolTipRole), okno->Model->index(1, TModelRamek::kRamka).data());
     // The faults stand out by colour, good replies keep the palette's.
     EXPECT_TRUE(okno->Model->index(13, TModelRamek::kWerdykt).data(Qt::ForegroundRole).isValid());
     EXPECT_FALSE(okno->Model->index(1, TModelRamek::kWerdykt).data(Qt::ForegroundRole).isValid());

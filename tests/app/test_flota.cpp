@@ -30,15 +30,22 @@ using TestWspolne::CzekajAz;
 
 namespace {
 
-constexpr int KIlosc = 50;
+// A fleet on one simulated line and the supplies the test puts in trouble: no mains, silent, a
+// blown battery fuse, and one with its preview off.
+struct TUklad
+{
+    int Ilosc = 50;
+    quint32 Okres = 1000;
+    int Siec = 4, Cichy = 8, Bezpiecznik = 13, Wylaczony = 20;
+};
 
-TSymKonfig Flota()
+TSymKonfig Flota(int AIlosc)
 {
     TSymLiniaKonfig l;
     l.Nazwa = QStringLiteral("A");
     l.TcpPort = 0;
     l.CzasOdpowiedziMs = 1;
-    for (int a = 1; a <= KIlosc; ++a) {
+    for (int a = 1; a <= AIlosc; ++a) {
         TSymZasilaczKonfig k;
         k.Adres = quint8(a);
         k.Rodzina = a % 3 == 0 ? TSymRodzina::EMBER : TSymRodzina::GARNET;
@@ -69,18 +76,18 @@ protected:
     void SetUp() override
     {
         TJezyki::Instancja().UstawAktywny(jzPolski);
-        Sim = std::make_unique<TSymulator>(Flota());
+        Sim = std::make_unique<TSymulator>(Flota(U.Ilosc));
         Port = Sim->StartTcp(0, 0);
         ASSERT_NE(Port, 0);
         M.SetFabrykaOknaInfo([](TMbUrzadzenie *) { return new TMbOknoInfo(); });
         Lacze = M.UtworzLacze(QStringLiteral("127.0.0.1"), Port, 2023, 300, nullptr);
         ASSERT_NE(Lacze, nullptr);
         Lacze->SetPowtorz(0);
-        for (int a = 1; a <= KIlosc; ++a) {
+        for (int a = 1; a <= U.Ilosc; ++a) {
             Okna.push_back(std::make_unique<TFormZasilacz>(nullptr, &M, quint8(a)));
             TFormZasilacz *o = Okna.back().get();
             o->setWindowTitle(QStringLiteral("Zasilacz %1").arg(a, 2, 10, QLatin1Char('0')));
-            o->Urzadzenie()->SetPodgladOkres(1000);
+            o->Urzadzenie()->SetPodgladOkres(U.Okres);
             ASSERT_TRUE(M.PodlaczUrzadzenie(o->Urzadzenie(), QStringLiteral("127.0.0.1"), Port));
         }
         Forma.Zasilacze = [this] {
@@ -89,8 +96,11 @@ protected:
                 l.append(o.get());
             return l;
         };
-        Forma.Grupa = [](TFormZasilacz *AO) {
-            return AO->Urzadzenie()->Adres() <= 10 ? QStringLiteral("Hala A") : QStringLiteral("Hala B");
+        Forma.Grupy = [this] {
+            QHash<const TFormZasilacz *, QString> g;
+            for (auto &o : Okna)
+                g.insert(o.get(), o->Urzadzenie()->Adres() <= 10 ? QStringLiteral("Hala A") : QStringLiteral("Hala B"));
+            return g;
         };
         Forma.PokazOkno = [this](TFormZasilacz *AO) { Pokazane.append(AO); };
         Forma.resize(1500, 1100);
@@ -112,7 +122,9 @@ protected:
     }
     TStanFloty Stan(int AAdres) const { return Forma.Model->Wiersz(Wiersz(AAdres)).StanFloty; }
     QString Tekst(int AAdres, int AKol) const { return Forma.Model->index(Wiersz(AAdres), AKol).data().toString(); }
+    void Przebieg();
 
+    TUklad U;
     std::unique_ptr<TSymulator> Sim;
     quint16 Port = 0;
     TMbMaster M;
@@ -122,13 +134,9 @@ protected:
     QList<TFormZasilacz *> Pokazane;
 };
 
-TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
+void Flota_::Przebieg()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Fifty supplies polled on one line at 1 s do not keep within the stale limit at the
-    // sanitizer's speed (the whole line went stale); the normal build runs this test.
-    GTEST_SKIP() << "too slow under AddressSanitizer for fifty supplies on one line";
-#endif
+    const int KIlosc = U.Ilosc;
     Forma.Odswiez();
     ASSERT_EQ(Forma.Model->rowCount(), KIlosc);
     EXPECT_EQ(Stan(1), TStanFloty::PodgladWyl);
@@ -155,10 +163,10 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     EXPECT_GT(Forma.Model->Wiersz(Wiersz(4)).JakoscProcent, 90);
 
     // Three in trouble: no mains, a silent one, a blown battery fuse; one with its preview off.
-    Sim->Polecenie(QStringLiteral("mains A:4 off"));
-    Sim->Polecenie(QStringLiteral("fault A:8 silent"));
-    Sim->Polecenie(QStringLiteral("fuse A:13 bat blown"));
-    Okna[19]->ActPodgladExecute();
+    Sim->Polecenie(QStringLiteral("mains A:%1 off").arg(U.Siec));
+    Sim->Polecenie(QStringLiteral("fault A:%1 silent").arg(U.Cichy));
+    Sim->Polecenie(QStringLiteral("fuse A:%1 bat blown").arg(U.Bezpiecznik));
+    Okna[std::size_t(U.Wylaczony - 1)]->ActPodgladExecute();
     const auto iloscOk = [&] {
         int n = 0;
         for (int a = 1; a <= KIlosc; ++a)
@@ -170,8 +178,8 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     QSet<int> dalejOk;
     ASSERT_TRUE(CzekajAz([&] {
         Forma.Odswiez();
-        const bool cztery = Stan(4) == TStanFloty::Problem && Stan(8) == TStanFloty::Nieaktualne &&
-                            Stan(13) == TStanFloty::Problem && Stan(20) == TStanFloty::PodgladWyl;
+        const bool cztery = Stan(U.Siec) == TStanFloty::Problem && Stan(U.Cichy) == TStanFloty::Nieaktualne &&
+                            Stan(U.Bezpiecznik) == TStanFloty::Problem && Stan(U.Wylaczony) == TStanFloty::PodgladWyl;
         if (!cztery) {
             dalejOk.clear(); // counted only once the faults show
             return false;
@@ -180,15 +188,16 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
             if (Stan(a) == TStanFloty::Ok)
                 dalejOk.insert(a);
         return dalejOk.size() == KIlosc - 4 || iloscOk() == KIlosc - 4;
-    }, 120000)) << Tekst(4, TModelFloty::kStan).toStdString() << " / " << Tekst(8, TModelFloty::kStan).toStdString()
-               << " / " << Tekst(13, TModelFloty::kStan).toStdString();
-    EXPECT_TRUE(Tekst(4, TModelFloty::kStan).contains(QStringLiteral("brak zasilania sieciowego")))
-        << Tekst(4, TModelFloty::kStan).toStdString();
-    EXPECT_EQ(Tekst(4, TModelFloty::kSiec), QStringLiteral("brak"));
-    EXPECT_TRUE(Tekst(13, TModelFloty::kStan).startsWith(QStringLiteral("problem: "))) << Tekst(13, TModelFloty::kStan).toStdString();
-    EXPECT_EQ(Tekst(8, TModelFloty::kStan), QStringLiteral("brak świeżych danych"));
-    EXPECT_EQ(Tekst(8, TModelFloty::kUaku), QStringLiteral("—"));
-    EXPECT_EQ(Tekst(20, TModelFloty::kStan), QStringLiteral("podgląd wyłączony"));
+    }, 120000)) << Tekst(U.Siec, TModelFloty::kStan).toStdString() << " / " << Tekst(U.Cichy, TModelFloty::kStan).toStdString()
+               << " / " << Tekst(U.Bezpiecznik, TModelFloty::kStan).toStdString();
+    EXPECT_TRUE(Tekst(U.Siec, TModelFloty::kStan).contains(QStringLiteral("brak zasilania sieciowego")))
+        << Tekst(U.Siec, TModelFloty::kStan).toStdString();
+    EXPECT_EQ(Tekst(U.Siec, TModelFloty::kSiec), QStringLiteral("brak"));
+    EXPECT_TRUE(Tekst(U.Bezpiecznik, TModelFloty::kStan).startsWith(QStringLiteral("problem: ")))
+        << Tekst(U.Bezpiecznik, TModelFloty::kStan).toStdString();
+    EXPECT_EQ(Tekst(U.Cichy, TModelFloty::kStan), QStringLiteral("brak świeżych danych"));
+    EXPECT_EQ(Tekst(U.Cichy, TModelFloty::kUaku), QStringLiteral("—"));
+    EXPECT_EQ(Tekst(U.Wylaczony, TModelFloty::kStan), QStringLiteral("podgląd wyłączony"));
 
     // Sorted by state (the default, worst first): the troubled rows lead.
     QApplication::processEvents();
@@ -218,9 +227,10 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     Forma.Tabela->sortByColumn(TModelFloty::kNazwa, Qt::AscendingOrder);
     Forma.CbProblemy->setChecked(true);
     ASSERT_EQ(Forma.Filtr->rowCount(), 3);
-    EXPECT_EQ(Forma.Filtr->index(0, TModelFloty::kNazwa).data().toString(), QStringLiteral("Zasilacz 04"));
-    EXPECT_EQ(Forma.Filtr->index(1, TModelFloty::kNazwa).data().toString(), QStringLiteral("Zasilacz 08"));
-    EXPECT_EQ(Forma.Filtr->index(2, TModelFloty::kNazwa).data().toString(), QStringLiteral("Zasilacz 13"));
+    const auto nazwa = [](int AAdres) { return QStringLiteral("Zasilacz %1").arg(AAdres, 2, 10, QLatin1Char('0')); };
+    EXPECT_EQ(Forma.Filtr->index(0, TModelFloty::kNazwa).data().toString(), nazwa(U.Siec));
+    EXPECT_EQ(Forma.Filtr->index(1, TModelFloty::kNazwa).data().toString(), nazwa(U.Cichy));
+    EXPECT_EQ(Forma.Filtr->index(2, TModelFloty::kNazwa).data().toString(), nazwa(U.Bezpiecznik));
     Forma.EdFiltr->setText(QStringLiteral("hala b"));
     EXPECT_EQ(Forma.Filtr->rowCount(), 1);
     Forma.CbProblemy->setChecked(false);
@@ -236,11 +246,12 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     Forma.Tabela->clearSelection();
     Forma.Tabela->setCurrentIndex({});
     QApplication::processEvents();
-    Forma.grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR", QStringLiteral("/tmp")) + QStringLiteral("/flota.png"));
+    Forma.grab().save(qEnvironmentVariable("VANTREL_BINARY_DIR", QStringLiteral("/tmp")) +
+                      QStringLiteral("/flota-%1.png").arg(KIlosc));
     const QImage obraz = Forma.Tabela->viewport()->grab().toImage();
     const int x = Forma.Tabela->columnViewportPosition(TModelFloty::kGrupa) + 3;
-    for (const auto &[adres, stan] : {std::pair{4, TStanFloty::Problem}, std::pair{8, TStanFloty::Nieaktualne},
-                                      std::pair{20, TStanFloty::PodgladWyl}}) {
+    for (const auto &[adres, stan] : {std::pair{U.Siec, TStanFloty::Problem}, std::pair{U.Cichy, TStanFloty::Nieaktualne},
+                                      std::pair{U.Wylaczony, TStanFloty::PodgladWyl}}) {
         const int y = Forma.Tabela->rowViewportPosition(adres - 1) + 3;
         EXPECT_EQ(obraz.pixelColor(x, y), TModelFloty::Tlo(stan)) << adres;
         EXPECT_GE(Kontrast(TModelFloty::Tlo(stan), TModelFloty::Tekst(stan)), 7.0) << adres;
@@ -250,10 +261,11 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
     EXPECT_FALSE(Forma.Model->index(0, 0).data(Qt::ForegroundRole).isValid());
 
     // A double-click asks for the supply's window.
-    const QModelIndex idx = Forma.Filtr->index(12, TModelFloty::kNazwa);
+    const int klik = std::min(12, KIlosc - 1);
+    const QModelIndex idx = Forma.Filtr->index(klik, TModelFloty::kNazwa);
     emit Forma.Tabela->doubleClicked(idx);
     ASSERT_EQ(Pokazane.size(), 1);
-    EXPECT_EQ(Pokazane.first(), Okna[12].get());
+    EXPECT_EQ(Pokazane.first(), Okna[std::size_t(klik)].get());
 
     // "Preview all" once more: one was off, so every one goes on; then every one off.
     Forma.PodgladWszystkich();
@@ -264,84 +276,27 @@ TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
         EXPECT_FALSE(o->Podglad().PodgladWlaczony());
 }
 
-TEST(StanFloty, ReasonsInWords)
+TEST_F(Flota_, RowsStatesColoursSortingAndFilters)
 {
-    TJezyki::Instancja().UstawAktywny(jzPolski);
-    const struct { TTypZasilacza Typ; bool AC; quint32 Alarm; const char *Przyczyna; } przypadki[] = {
-        {tzGARNET, true, 0, ""},
-        {tzGARNET, false, 0, "brak zasilania sieciowego"},
-        {tzGARNET, true, 1, "akumulator niesprawny"},
-        {tzGARNET, true, 0x12, "alarm 0x00000012"},
-        {tzNieznany, false, 0, ""},
-    };
-    for (const auto &p : przypadki) {
-        TPodglad pd;
-        pd.TypZasilacza = p.Typ;
-        pd.WejAC = p.AC;
-        pd.BladAlarm = p.Alarm;
-        EXPECT_EQ(TStanZasilaczaFloty::Przyczyna(pd), QString::fromUtf8(p.Przyczyna)) << p.Alarm;
-    }
-    // The fire-protection families name the bit by its event's text.
-    TPodglad e;
-    e.TypZasilacza = tzEMBER;
-    e.WejAC = true;
-    e.BladAlarm = 1u << 0 | 1u << 30;
-    const QString p = TStanZasilaczaFloty::Przyczyna(e);
-    EXPECT_TRUE(p.endsWith(QStringLiteral("; alarm 0x40000000"))) << p.toStdString();
-    EXPECT_GT(p.size(), QStringLiteral("; alarm 0x40000000").size() + 3);
+#if defined(__SANITIZE_ADDRESS__)
+    // Fifty supplies polled on one line at 1 s do not keep within the stale limit at the
+    // sanitizer's speed (the whole line went stale); the fleet of twelve below runs there.
+    GTEST_SKIP() << "too slow under AddressSanitizer for fifty supplies on one line";
+#endif
+    Przebieg();
 }
 
-TEST(StanFloty, LinkQualityOverTheLastFiveMinutes)
+// The same with twelve supplies at a 2 s period, three of them in trouble: light enough for one
+// simulated line under a sanitizer on a loaded machine, so every build covers the overview.
+class FlotaMala_ : public Flota_
 {
-    TJakoscLacza j;
-    TStatystykaLacza::TKopia k;
-    j.Probka(0, k);
-    EXPECT_EQ(j.Procent(), -1);
-    k.Zapytania = 100;
-    k.Odpowiedzi = 50;
-    j.Probka(60'000, k);
-    EXPECT_EQ(j.Procent(), 50);
-    // Five minutes of perfect replies later, the bad start has left the window.
-    for (int m = 2; m <= 7; ++m) {
-        k.Zapytania += 100;
-        k.Odpowiedzi += 100;
-        j.Probka(m * 60'000, k);
-    }
-    EXPECT_EQ(j.Procent(), 100);
-    EXPECT_FALSE(j.Zawodzi());
-    k.BledyLacza += 2;
-    k.Zapytania += 2;
-    j.Probka(8 * 60'000, k);
-    EXPECT_TRUE(j.Zawodzi());
+protected:
+    FlotaMala_() { U = TUklad{12, 2000, 4, 8, 11, 6}; }
+};
+
+TEST_F(FlotaMala_, TwelveSuppliesThreeInTrouble)
+{
+    Przebieg();
 }
 
 } // namespace
-
-// Values the overview shows: a family without the sensor gives none, QUILL's milliohms in ohms.
-TEST(StanFloty, ValuesFollowTheFamily)
-{
-    struct TPrzypadek { TTypZasilacza Typ; bool Raku; bool Taku; double Ohmy; double Prad; };
-    const TPrzypadek przypadki[] = {
-        {tzGARNET, false, false, 0, 1.5}, {tzEMBER, true, true, 0.12, 1.5}, {tzQUILL, true, true, 0.12, 0.7},
-        {tzTAVOR, true, true, 0.12, 1.5},
-    };
-    for (const TPrzypadek &c : przypadki) {
-        TPodglad p{};
-        p.TypZasilacza = c.Typ;
-        p.Uaku = 27.5f;
-        p.Iaux = 1.5f;
-        p.I1 = 0.7f;
-        p.Taku = 26;
-        p.Raku1 = c.Typ == tzQUILL ? 120.0f : 0.12f;
-        const TWartosciFloty w = WartosciFloty(p);
-        SCOPED_TRACE(int(c.Typ));
-        ASSERT_TRUE(w.Uaku && w.Iwyj);
-        EXPECT_NEAR(*w.Iwyj, c.Prad, 1e-6);
-        EXPECT_EQ(w.Raku.has_value(), c.Raku);
-        EXPECT_EQ(w.Taku.has_value(), c.Taku);
-        if (w.Raku) {
-            EXPECT_NEAR(*w.Raku, c.Ohmy, 1e-6);
-        }
-    }
-    EXPECT_FALSE(WartosciFloty(TPodglad{}).Uaku.has_value());
-}

@@ -144,8 +144,10 @@ TEST_F(CliSkrypty, FleetReportsEveryStateInEachFormatAndExitsThreeOnTrouble)
     EXPECT_EQ(a[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("GARNET \"1\", wejście"));
     EXPECT_EQ(a[2].toObject().value(QStringLiteral("family")).toString(), QStringLiteral("QUILL"));
 
-    // Mains cut on one supply, converter B pulled: trouble with its reason, B's two silent.
+    // Mains cut and the battery fuse blown on one supply, converter B pulled: trouble with its
+    // reasons (the program's own, in the tool's words), B's two silent.
     Sym->Polecenie(QStringLiteral("mains A:1 off"));
+    Sym->Polecenie(QStringLiteral("fuse A:1 bat blown"));
     Sym->Zerwij(Sym->Linia("B"), 0);
     w = Uruchom({QStringLiteral("fleet"), plik, QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--code-page"),
                  QStringLiteral("1250")}, Dom.path());
@@ -164,9 +166,10 @@ TEST_F(CliSkrypty, FleetReportsEveryStateInEachFormatAndExitsThreeOnTrouble)
         stany << c[stan];
         if (i == 1) {
             EXPECT_EQ(c[nazwa], QStringLiteral("GARNET \"1\", wejście"));
-            EXPECT_TRUE(c[powod].contains(QLatin1String("mains lost"))) << c[powod].toStdString();
+            EXPECT_TRUE(c[powod].startsWith(QLatin1String("mains lost; battery fuse"))) << c[powod].toStdString();
         }
     }
+    Sym->Polecenie(QStringLiteral("fuse A:1 bat ok"));
     EXPECT_EQ(stany[0], QStringLiteral("trouble"));
     EXPECT_EQ(stany[1], QStringLiteral("ok"));
     EXPECT_TRUE(stany[2] == QLatin1String("silent") || stany[2] == QLatin1String("link error")) << stany[2].toStdString();

@@ -4,6 +4,7 @@
 #include "PolaczenieCli.h"
 #include "PolaczeniaUstawien.h"
 #include "Polecenia.h"
+#include "StanFloty.h"
 #include "StatusPodgladu.h"
 #include "StronaKodowa.h"
 #include "Wyjscie.h"
@@ -50,32 +51,21 @@ QString OpisLacza(const Ustawienia::TZasilaczUstawien &R)
     return QStringLiteral("none");
 }
 
-// The trouble in words: mains, then the alarm bits the window names, then the rest in hex.
+// The trouble in the words scripts read (stable English; a device event by its own text): the
+// same reasons, in the same order, as the program's overview gives.
 QString Powody(const TPodglad &P)
 {
     QStringList w;
-    if (!P.WejAC)
-        w << QCoreApplication::translate("vantrel-cli", "mains lost");
-    quint32 reszta = P.BladAlarm;
-    if (RodzinaEMBER(P.TypZasilacza)) {
-        static const struct { int Bit; quint8 Kod; } kody[] = {{0, 5}, {16, 18}, {7, 53}, {1, 3}, {18, 16}, {23, 17}, {27, 52}};
-        for (const auto &k : kody)
-            if (P.BladAlarm & (1u << k.Bit)) {
-                w << OpisZdarzenia(tzEMBER, k.Kod);
-                reszta &= ~(1u << k.Bit);
-            }
-    } else {
-        if (P.BladAlarm & 1u) {
-            w << QStringLiteral("battery fault");
-            reszta &= ~1u;
-        }
-        if (P.BladAlarm & 2u) {
-            w << QStringLiteral("battery fuse");
-            reszta &= ~2u;
+    for (const TPrzyczynaFloty &r : PrzyczynyFloty(P)) {
+        switch (r.Rodzaj) {
+        case TPrzyczynaFloty::BrakSieci: w << QStringLiteral("mains lost"); break;
+        case TPrzyczynaFloty::AkuNiesprawny: w << QStringLiteral("battery fault"); break;
+        case TPrzyczynaFloty::BezpiecznikAku: w << QStringLiteral("battery fuse"); break;
+        case TPrzyczynaFloty::BezpiecznikAux: w << QStringLiteral("aux fuse"); break;
+        case TPrzyczynaFloty::Zdarzenie: w << OpisZdarzenia(P.TypZasilacza, quint8(r.Wartosc)); break;
+        case TPrzyczynaFloty::Alarm: w << QStringLiteral("alarm bits 0x%1").arg(r.Wartosc, 8, 16, QLatin1Char('0')); break;
         }
     }
-    if (reszta)
-        w << QStringLiteral("alarm bits 0x%1").arg(reszta, 8, 16, QLatin1Char('0'));
     return w.join(QStringLiteral("; "));
 }
 
@@ -227,20 +217,30 @@ int PolecenieFleet(const QStringList &AArgumenty)
             const TPodgladZasilacza &pz = *o->Podglad;
             const TPodglad &pd = pz.Podglad();
             const bool dane = o->Podglady > 0 && pd.TypZasilacza != tzNieznany;
+            // The program's own verdict; only "silent" (no data at all) is the tool's finer word
+            // for stale.
             QString stan, powod;
-            if (!o->Lacze || (o->BladLacza && !(dane && pz.Aktualne()))) {
+            switch (TStanZasilaczaFloty::Stan(pz, o->Lacze != nullptr, o->BladLacza)) {
+            case TStanFloty::BladLacza:
                 stan = QStringLiteral("link error");
                 powod = o->Blad;
-            } else if (!dane) {
-                stan = QStringLiteral("silent");
-                powod = o->Blad.isEmpty() ? QStringLiteral("no reply") : o->Blad;
-            } else if (!pz.Aktualne()) {
-                stan = QStringLiteral("stale");
-            } else if (pd.BladAlarm != 0 || !pd.WejAC) {
+                break;
+            case TStanFloty::Nieaktualne:
+            case TStanFloty::PodgladWyl:
+                if (!dane) {
+                    stan = QStringLiteral("silent");
+                    powod = o->Blad.isEmpty() ? QStringLiteral("no reply") : o->Blad;
+                } else {
+                    stan = QStringLiteral("stale");
+                }
+                break;
+            case TStanFloty::Problem:
                 stan = QStringLiteral("trouble");
                 powod = Powody(pd);
-            } else {
+                break;
+            case TStanFloty::Ok:
                 stan = QStringLiteral("ok");
+                break;
             }
             problem = problem || stan != QLatin1String("ok");
             const bool swieze = dane && pz.Aktualne();

@@ -1,16 +1,30 @@
 #pragma once
-// What the fleet overview says of one supply, decided without widgets: its state, the
-// trouble in words, and the quality of its link over the last minutes.
+// What is said of one supply of a fleet, decided without widgets: its state, why it is in
+// trouble, and the quality of its link over the last minutes. The program's overview and
+// notifications and vantrel-cli fleet decide it here alike.
 #include "PodgladZasilacza.h"
 #include "StatystykaLacza.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QVector>
 
 #include <deque>
 #include <optional>
 
 enum class TStanFloty { Ok, Problem, Nieaktualne, PodgladWyl, BladLacza };
+
+// One reason for trouble, in the order of weight the windows use.
+struct TPrzyczynaFloty
+{
+    enum TRodzaj { BrakSieci, AkuNiesprawny, BezpiecznikAku, BezpiecznikAux, Zdarzenie, Alarm };
+    TRodzaj Rodzaj = Alarm;
+    // Zdarzenie: the device's event code naming the bit; Alarm: the bits left without a name.
+    quint32 Wartosc = 0;
+    bool operator==(const TPrzyczynaFloty &) const = default;
+};
+// Empty for a preview of no known family, or one without trouble.
+QVector<TPrzyczynaFloty> PrzyczynyFloty(const TPodglad &APodglad);
 
 class TStanZasilaczaFloty
 {
@@ -21,9 +35,10 @@ public:
     static TStanFloty Stan(const TPodgladZasilacza &APodglad, bool AMaLacze, bool ALaczeZawodzi);
     // "ok", "problem", ... in the active language.
     static QString NazwaStanu(TStanFloty AStan);
-    // Why the supply is in trouble, in words: no mains, a battery fault, the fault's event
-    // text; empty when the preview shows none.
+    // Why the supply is in trouble, in words of the active language: no mains, a battery
+    // fault, a blown fuse, the fault's event text; empty when the preview shows none.
     static QString Przyczyna(const TPodglad &APodglad);
+    static QString Przyczyna(const TPrzyczynaFloty &APrzyczyna, quint8 ATypZasilacza);
     // The state with its reason, as the state column shows it.
     static QString Opis(TStanFloty AStan, const TPodglad &APodglad);
 };

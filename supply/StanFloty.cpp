@@ -10,7 +10,10 @@ TStanFloty TStanZasilaczaFloty::Stan(const TPodgladZasilacza &AP, bool AMaLacze,
         return TStanFloty::BladLacza;
     if (!AP.Aktualne() || AP.Start())
         return TStanFloty::Nieaktualne;
-    if ((AP.Status() & stProblem) || !Przyczyna(AP.Podglad()).isEmpty())
+    // From the decoded values, not the status bits: those keep the trouble bit of the stale
+    // time until the cycle's next state step, which would show a supply just come back, or just
+    // recovered, as in trouble without a reason.
+    if (!PrzyczynyFloty(AP.Podglad()).isEmpty())
         return TStanFloty::Problem;
     return TStanFloty::Ok;
 }
@@ -27,33 +30,57 @@ QString TStanZasilaczaFloty::NazwaStanu(TStanFloty AStan)
     return {};
 }
 
+QVector<TPrzyczynaFloty> PrzyczynyFloty(const TPodglad &AP)
+{
+    QVector<TPrzyczynaFloty> p;
+    if (AP.TypZasilacza == tzNieznany)
+        return p;
+    if (!AP.WejAC)
+        p.append({TPrzyczynaFloty::BrakSieci, 0});
+    quint32 reszta = AP.BladAlarm;
+    const auto bit = [&reszta](int AB) {
+        const bool b = (reszta >> AB) & 1u;
+        reszta &= ~(1u << AB);
+        return b;
+    };
+    if (RodzinaEMBER(AP.TypZasilacza)) {
+        // The bits the devices document by an event code, in their order of weight.
+        static constexpr std::pair<int, quint8> KBity[] = {{0, 5}, {16, 18}, {7, 53}, {1, 3}, {18, 16}, {23, 17}, {27, 52}};
+        for (const auto &[b, kod] : KBity)
+            if (bit(b))
+                p.append({TPrzyczynaFloty::Zdarzenie, kod});
+    } else {
+        // The general-purpose schematic's meanings: the battery test's verdict, the two fuses.
+        if (bit(0))
+            p.append({TPrzyczynaFloty::AkuNiesprawny, 0});
+        if (bit(1))
+            p.append({TPrzyczynaFloty::BezpiecznikAku, 0});
+        if (bit(2))
+            p.append({TPrzyczynaFloty::BezpiecznikAux, 0});
+    }
+    if (reszta)
+        p.append({TPrzyczynaFloty::Alarm, reszta});
+    return p;
+}
+
+QString TStanZasilaczaFloty::Przyczyna(const TPrzyczynaFloty &AP, quint8 ATyp)
+{
+    switch (AP.Rodzaj) {
+    case TPrzyczynaFloty::BrakSieci: return tr("brak zasilania sieciowego");
+    case TPrzyczynaFloty::AkuNiesprawny: return tr("akumulator niesprawny");
+    case TPrzyczynaFloty::BezpiecznikAku: return tr("przepalony bezpiecznik akumulatora");
+    case TPrzyczynaFloty::BezpiecznikAux: return tr("przepalony bezpiecznik AUX");
+    case TPrzyczynaFloty::Zdarzenie: return OpisZdarzenia(ATyp, quint8(AP.Wartosc));
+    case TPrzyczynaFloty::Alarm: return tr("alarm 0x%1").arg(AP.Wartosc, 8, 16, QLatin1Char('0'));
+    }
+    return {};
+}
+
 QString TStanZasilaczaFloty::Przyczyna(const TPodglad &AP)
 {
     QStringList p;
-    if (AP.TypZasilacza != tzNieznany && !AP.WejAC)
-        p << tr("brak zasilania sieciowego");
-    const quint32 a = AP.BladAlarm;
-    if (a) {
-        const auto bit = [a](int AB) { return (a >> AB) & 1u; };
-        if (RodzinaEMBER(AP.TypZasilacza)) {
-            // The bits the devices document by an event code, in their order of weight.
-            static constexpr std::pair<int, quint8> KBity[] = {{0, 5}, {16, 18}, {7, 53}, {1, 3}, {18, 16}, {23, 17}, {27, 52}};
-            quint32 opisane = 0;
-            for (const auto &[b, kod] : KBity)
-                if (bit(b)) {
-                    p << OpisZdarzenia(AP.TypZasilacza, kod);
-                    opisane |= 1u << b;
-                }
-            if (a & ~opisane)
-                p << tr("alarm 0x%1").arg(a & ~opisane, 8, 16, QLatin1Char('0'));
-        } else if (bit(0)) {
-            p << tr("akumulator niesprawny");
-            if (a & ~1u)
-                p << tr("alarm 0x%1").arg(a & ~1u, 8, 16, QLatin1Char('0'));
-        } else {
-            p << tr("alarm 0x%1").arg(a, 8, 16, QLatin1Char('0'));
-        }
-    }
+    for (const TPrzyczynaFloty &r : PrzyczynyFloty(AP))
+        p << Przyczyna(r, AP.TypZasilacza);
     return p.join(QStringLiteral("; "));
 }
 
