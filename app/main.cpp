@@ -94,6 +94,8 @@ int main(int argc, char **argv)
     TFormProgramMM okno;
     okno.Demo = parser.isSet(OpcjaDemo);
     okno.PlikiStartowe = parser.positionalArguments();
+    // The Trendy tabs' store, and the program's own recording when no monitor's is named.
+    okno.WlaczMagazyn();
     okno.show();
     return app.exec();
 }

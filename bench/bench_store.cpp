@@ -1,12 +1,16 @@
 // Figure 7, the history store: the time to answer `vantrel-cli history samples` for one supply
-// over 30 days against the sqlite3 shell reading the same rows from the same file, and the
-// store's growth per supply per day at the default intervals (a sample every 60 s).
+// over 30 days against the sqlite3 shell reading the same rows from the same file, the
+// store's growth per supply per day at the default intervals (a sample every 60 s), and the
+// trends of a year of one supply as the supply window's Trendy tab opens them.
 //
 //   bench_store --cli PATH/vantrel-cli [--sqlite3 PATH] [--supplies N] [--keep STORE]
 // (--keep: the store of the query figure is written there and left behind, for profiling)
 #include "BenchWspolne.h"
 #include "Store.h"
 #include "StoreCzytnik.h"
+#include "Trendy.h"
+
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +31,8 @@ namespace {
 const QDateTime Koniec = QDateTime::currentDateTimeUtc().addDays(-1);
 
 // A day's samples of one supply as the monitor writes them: GARNET 3 values, EMBER 7.
-void DodajDni(TStore &AS, qint64 AZ, bool AEmber, int ADni)
+// AFlushCo: wait for the writer every so many samples (a year would overrun its queue).
+void DodajDni(TStore &AS, qint64 AZ, bool AEmber, int ADni, int AFlushCo = 0)
 {
     const int N = ADni * 1440;
     const QDateTime Od = Koniec.addSecs(-qint64(N) * 60);
@@ -49,6 +54,8 @@ void DodajDni(TStore &AS, qint64 AZ, bool AEmber, int ADni)
         P.WiekDanychMs = 900 + i % 200;
         P.Odczytow = 60;
         AS.DodajProbke(P);
+        if (AFlushCo > 0 && (i + 1) % AFlushCo == 0)
+            AS.Flush(600000);
     }
 }
 
@@ -229,6 +236,71 @@ int main(int argc, char **argv)
                           .arg(L(BajtowNaDzien[e] * 1000 * 400 / 1073741824.0)));
     Bench::Raport(QStringLiteral("fig7.md"),
                   QStringLiteral("| writes on the store thread | %1 samples | %2 samples/s | | | context |").arg(qint64(Zasilaczy) * Dni * 1440).arg(qint64(ZapisNaS)));
+    // The Trendy tab: a year of one EMBER supply at the default interval (525600 samples, a
+    // few outages among them), reduced for the charts, against the engine stepping over the same
+    // rows without looking at them (the floor of any reader), alternating.
+    {
+        const QString P = Dir.filePath(QStringLiteral("rok.sqlite"));
+        const int DniRoku = Bench::Rozmiar(365, 3);
+        const TTozsamoscZasilacza Tz{QStringLiteral("Budynek"), QStringLiteral("ZAS-ROK"), 7, QStringLiteral("127.0.0.1:2101"), {}};
+        {
+            TStore S;
+            if (!S.Otworz(P))
+                return 1;
+            const qint64 Id = S.Zasilacz(Tz);
+            DodajDni(S, Id, true, DniRoku, 100000);
+            for (int d = 0; d < DniRoku; d += 7) {
+                const QDateTime t = Koniec.addDays(-DniRoku + d).addSecs(3600 * 10);
+                S.DodajZmiane({0, Id, t, QStringLiteral("mains"), QStringLiteral("present"), QStringLiteral("absent")});
+                S.DodajZmiane({0, Id, t.addSecs(1800), QStringLiteral("mains"), QStringLiteral("absent"), QStringLiteral("present")});
+            }
+            S.Flush(600000);
+        }
+        TStoreCzytnik CR;
+        if (!CR.Otworz(P))
+            return 1;
+        sqlite3 *Db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(P).constData(), &Db, SQLITE_OPEN_READONLY, nullptr);
+        std::vector<double> Trend, Silnik;
+        int Punktow = 0, Wierszy = 0;
+        const int Razy = Bench::Rozmiar(5, 1);
+        for (int i = 0; i < Razy; ++i) {
+            t.start();
+            const TTrendy T = TCzytnikTrendow::Czytaj(CR, Tz, TOkresTrendu::Rok, Koniec);
+            Trend.push_back(double(t.nsecsElapsed()) / 1e6);
+            Punktow = T.Serie.isEmpty() ? 0 : T.Serie.first().Punktow();
+            t.start();
+            sqlite3_stmt *St = nullptr;
+            sqlite3_prepare_v2(Db, "SELECT t, state, age_ms, polls, vals FROM samples WHERE supply = 1 AND t BETWEEN ?1 AND ?2 ORDER BY t", -1, &St, nullptr);
+            sqlite3_bind_int64(St, 1, Koniec.addDays(-365).toMSecsSinceEpoch());
+            sqlite3_bind_int64(St, 2, Koniec.toMSecsSinceEpoch());
+            Wierszy = 0;
+            while (sqlite3_step(St) == SQLITE_ROW)
+                Wierszy += sqlite3_column_bytes(St, 4) > 0;
+            sqlite3_finalize(St);
+            Silnik.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        sqlite3_close(Db);
+        std::sort(Trend.begin(), Trend.end());
+        std::sort(Silnik.begin(), Silnik.end());
+        const double MsTrend = Mediana(Trend), MsSilnik = Mediana(Silnik);
+        auto L = [](double v, int m = 1) { return Bench::Liczba(v, m); };
+        Bench::Raport(QStringLiteral("fig7.md"),
+                      QStringLiteral("| Trendy tab: a year of one EMBER supply read and reduced for the charts (`TCzytnikTrendow::Czytaj`, %1 runs) "
+                                     "| %2 samples -> %3 points per value | %4 ms (min %5, max %6) | engine stepping the same rows: %7 ms | **%8** | %9 |")
+                          .arg(Razy)
+                          .arg(Wierszy)
+                          .arg(Punktow)
+                          .arg(L(MsTrend))
+                          .arg(L(Trend.front()))
+                          .arg(L(Trend.back()))
+                          .arg(L(MsSilnik))
+                          .arg(MsSilnik > 0 ? L(MsTrend / MsSilnik, 2) : QStringLiteral("n/a"))
+                          .arg(MsTrend < 300 ? QStringLiteral("< 300 ms: met") : QStringLiteral("< 300 ms: **short**")));
+        Err << "trends of a year: " << MsTrend << " ms (engine " << MsSilnik << " ms), " << Wierszy << " rows -> " << Punktow << " points\n";
+        if (Punktow == 0)
+            return 1;
+    }
     Err << "history samples: cli " << MsCli << " ms, sqlite3 " << MsSql << " ms, reader " << MsCzyt << " ms, " << Wierszy
         << " rows; growth " << BajtowNaDzien[0] << " / " << BajtowNaDzien[1] << " B per supply-day; " << ZapisNaS << " samples/s\n";
     return MsCli >= 0 && Wierszy > 0 ? 0 : 1;

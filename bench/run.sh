@@ -267,7 +267,10 @@ start, open, query, CSV on stdout), against the \`sqlite3\` shell selecting the 
 file and printing them as its CSV (the values blob as it is; median of 7 runs each, alternating),
 in wall time and in CPU time (user + system) of each process.
 Growth: 50 supplies, 4 days, the file measured after the writer closed it (WAL checkpointed).
-Goal: under 100 ms for 30 days of one supply.
+Goal: under 100 ms for 30 days of one supply. The Trendy row: a year of one EMBER supply at the
+default interval (525600 samples) read for the supply window's Trendy tab, reduced to the
+charts' points (true minimum and maximum kept), against the engine only stepping over the same
+rows in one connection (five runs each, alternating); goal: under 300 ms.
 
 | what | size | measured | baseline | ratio | goal |
 |---|---|---|---|---|---|

@@ -13,20 +13,14 @@ TZasilaczMonitora::TZasilaczMonitora(TMbMaster &AMaster, const TWpisZasilacza &A
     FDostep = std::make_unique<TDostepZasilacza>(FUrzadzenie);
     FPodglad = std::make_unique<TPodgladZasilacza>(FDostep.get());
 
-    FPodglad->OnPodglad = [this] {
-        FDekodowany = true;
-        FLaczeOk = true;
-        FBlad.clear();
-        FProbka.Dodaj(FPodglad->Podglad());
-        Ocen();
+    FObserwator = std::make_unique<TObserwatorPodgladu>(*FPodglad);
+    FObserwator->OnZmiana = [this](const TZmiana &AZmiana, const QString &AOpis) {
+        if (OnZmiana)
+            OnZmiana(AZmiana, AOpis);
     };
-    FPodglad->OnStatus = [this] { Ocen(); };
-    FPodglad->OnRenderujStan = [this] {
-        if (!FOceniony) {
-            FOceniony = true;
-            Ocen();
-        }
-    };
+    FPodglad->OnPodglad = [this] { FObserwator->Podglad(); };
+    FPodglad->OnStatus = [this] { FObserwator->Status(); };
+    FPodglad->OnRenderujStan = [this] { FObserwator->Renderuj(); };
 
     FUrzadzenie->OnErrTimeout = [this](TMbUrzadzenie *) { BladLacza(QStringLiteral("no reply")); };
     FUrzadzenie->OnErrDane = [this](TMbUrzadzenie *) { BladLacza(QStringLiteral("bad reply")); };
@@ -34,7 +28,7 @@ TZasilaczMonitora::TZasilaczMonitora(TMbMaster &AMaster, const TWpisZasilacza &A
     FUrzadzenie->OnErrException = [this](TMbLacze *, const QString &AOpis) {
         QString t = AOpis;
         t.replace(QLatin1String("\r\n"), QLatin1String(": "));
-        const bool pierwszy = FLaczeOk.value_or(true);
+        const bool pierwszy = FObserwator->LaczeOk().value_or(true);
         BladLacza(t);
         if (pierwszy && OnBladTransportu)
             OnBladTransportu(t);
@@ -68,32 +62,16 @@ bool TZasilaczMonitora::Polacz()
 
 void TZasilaczMonitora::BladLacza(const QString &AOpis)
 {
-    FBlad = AOpis;
-    FLaczeOk = false;
-    Ocen();
+    FObserwator->BladLacza(AOpis);
 }
 
 void TZasilaczMonitora::Tick()
 {
     FPodglad->Tick();
-    const bool a = FPodglad->Aktualne();
-    if (a != FAktualne) {
-        FAktualne = a;
-        Ocen();
-    }
-}
-
-void TZasilaczMonitora::Ocen()
-{
-    const QVector<TZmiana> zmiany = FDetektor.Porownaj(StanZPodgladu(*FPodglad, FDekodowany, FOceniony, FLaczeOk));
-    if (!OnZmiana)
-        return;
-    for (const TZmiana &z : zmiany)
-        OnZmiana(z, z.Co == QLatin1String("link") && z.Nowa == QLatin1String("lost") ? FBlad : QString());
+    FObserwator->Tick();
 }
 
 TProbka TZasilaczMonitora::ZamknijProbke(const QDateTime &ACzas)
 {
-    const qint32 wiek = FDekodowany ? qint32(qMin<quint32>(FPodglad->OdOdczytu(), 20000000u) * 100) : -1;
-    return FProbka.Zamknij(ACzas, BityProbki(FDetektor.Znany()), wiek);
+    return FObserwator->ZamknijProbke(ACzas);
 }

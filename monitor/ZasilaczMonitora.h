@@ -2,7 +2,7 @@
 // One watched supply: its device on the master's link, the supply window's preview cycle
 // without the window, the change detector and the sample of the running interval. The
 // monitor only reads: no command ever goes to the device from here.
-#include "DetektorZmian.h"
+#include "ObserwatorPodgladu.h"
 #include "ZrodloZasilaczy.h"
 
 #include <QDateTime>
@@ -38,8 +38,8 @@ public:
 
     TPodgladZasilacza &Podglad() { return *FPodglad; }
     TMbUrzadzenie *Urzadzenie() const { return FUrzadzenie; }
-    const TStanZasilacza &Stan() const { return FDetektor.Znany(); }
-    QString OstatniBlad() const { return FBlad; }
+    const TStanZasilacza &Stan() const { return FObserwator->Stan(); }
+    QString OstatniBlad() const { return FObserwator->OstatniBlad(); }
     TMbLacze *Lacze() const { return FLacze; }
     // The shared link failed for another supply on it (a pulled cable, a refused connection).
     void BladLacza(const QString &AOpis);
@@ -51,19 +51,11 @@ public:
     std::function<void(const TZmiana &AZmiana, const QString &AOpis)> OnZmiana;
 
 private:
-    void Ocen();
-
     TMbMaster &FMaster;
     TWpisZasilacza FWpis;
     TMbUrzadzenie *FUrzadzenie = nullptr;
     TMbLacze *FLacze = nullptr;
     std::unique_ptr<TUrzadzeniePodgladu> FDostep;
     std::unique_ptr<TPodgladZasilacza> FPodglad;
-    TDetektorZmian FDetektor;
-    TProbkowanie FProbka;
-    std::optional<bool> FLaczeOk;
-    bool FDekodowany = false;
-    bool FOceniony = false;
-    bool FAktualne = false;
-    QString FBlad;
+    std::unique_ptr<TObserwatorPodgladu> FObserwator;
 };

@@ -357,6 +357,18 @@ QString TStore::DomyslnaSciezka()
     return Baza + QStringLiteral("/vantrel/store.sqlite");
 }
 
+bool TStore::Zajety(const QString &ASciezka)
+{
+    const QByteArray PlikBlokady = QFile::encodeName(QFileInfo(ASciezka).absoluteFilePath() + QStringLiteral(".lock"));
+    const int Fd = ::open(PlikBlokady.constData(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        return false;
+    // A shared lock is refused only while a writer holds its exclusive one.
+    const bool Zajety = ::flock(Fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(Fd); // releases the shared lock if it was granted
+    return Zajety;
+}
+
 TStore::TStore(QObject *AParent) : QObject(AParent) {}
 
 TStore::~TStore()

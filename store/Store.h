@@ -29,6 +29,9 @@ class TStore : public QObject
 public:
     // $XDG_DATA_HOME/vantrel/store.sqlite (~/.local/share/vantrel/store.sqlite).
     static QString DomyslnaSciezka();
+    // Another process writes the store at ASciezka now (holds its lock): open it with a reader
+    // only. Takes no lock and creates nothing.
+    static bool Zajety(const QString &ASciezka);
 
     explicit TStore(QObject *AParent = nullptr);
     ~TStore() override; // Zamknij()

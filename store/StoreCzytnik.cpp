@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -150,6 +152,185 @@ void TStoreCzytnik::Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZ
     }
     if (k != SQLITE_DONE)
         FBlad = FBaza->Komunikat();
+}
+
+namespace {
+
+// One part [AOd, ADo] of a bucketed read on connection ADb; the part's ends lie on bucket
+// boundaries, so that no bucket spans two parts.
+void CzytajKubelki(sqlite3 *ADb, const QVector<qint64> &AIds, qint64 AOd, qint64 ADo, qint64 AK, QVector<TProbka> &AW,
+                   QString &ABlad)
+{
+    // One supply's ids in time order (a re-linked supply has several, never at the same time
+    // in practice; they merge in their order).
+    QByteArray Sql = "SELECT t, state, age_ms, polls, vals FROM samples WHERE t BETWEEN ?1 AND ?2 AND supply IN (?3";
+    for (qsizetype i = 1; i < AIds.size(); ++i)
+        Sql += ",?" + QByteArray::number(i + 3);
+    Sql += ") ORDER BY t";
+    TZapytanie Q(ADb, Sql.constData());
+    if (!Q.Ok()) {
+        ABlad = QString::fromUtf8(sqlite3_errmsg(ADb));
+        return;
+    }
+    Q.Wiaz(1, AOd).Wiaz(2, ADo);
+    for (qsizetype i = 0; i < AIds.size(); ++i)
+        Q.Wiaz(int(i + 3), AIds[i]);
+
+    struct TSuma
+    {
+        double Min = 0, Max = 0, Suma = 0, Waga = 0;
+    };
+    std::array<TSuma, IloscWielkosci> Sumy{};
+    quint32 Obecne = 0, Stan = 0;
+    qint64 Kubelek = std::numeric_limits<qint64>::min(), Ostatni = 0;
+    qint64 Odczytow = 0;
+    qint32 Wiek = std::numeric_limits<qint32>::min();
+    auto Zamknij = [&] {
+        if (Kubelek == std::numeric_limits<qint64>::min())
+            return;
+        TProbka P;
+        P.Zasilacz = AIds.first();
+        P.Czas = ZMs(Ostatni);
+        P.Stan = Stan;
+        P.WiekDanychMs = Wiek;
+        P.Odczytow = qint32(qMin<qint64>(Odczytow, std::numeric_limits<qint32>::max()));
+        for (int w = 0; w < IloscWielkosci; ++w)
+            if (Obecne & (1u << w)) {
+                const TSuma &S = Sumy[size_t(w)];
+                P.Wartosci[size_t(w)] = TMinSrMax{S.Min, S.Waga > 0 ? S.Suma / S.Waga : S.Min, S.Max};
+            }
+        AW.append(P);
+        Sumy = {};
+        Obecne = Stan = 0;
+        Odczytow = 0;
+        Wiek = std::numeric_limits<qint32>::min();
+    };
+    TWartosciProbki V;
+    int k;
+    while ((k = Q.Krok()) == SQLITE_ROW) {
+        const qint64 T = Q.Int(0);
+        // Floor division: times before 1970 still fall into their own bucket.
+        const qint64 B = T / AK - ((T % AK) < 0 ? 1 : 0);
+        if (B != Kubelek) {
+            Zamknij();
+            Kubelek = B;
+        }
+        Ostatni = T;
+        Stan |= quint32(Q.Int(1));
+        Wiek = qMax(Wiek, qint32(Q.Int(2)));
+        const qint64 Polls = Q.Int(3);
+        Odczytow += Polls;
+        if (!RozpakujWartosci(Q.BlobDane(4), Q.Bajtow(4), V))
+            ABlad = QStringLiteral("damaged sample values (%1)").arg(ZMs(T).toString(Qt::ISODateWithMs));
+        const double Waga = double(qMax<qint64>(1, Polls));
+        for (int w = 0; w < IloscWielkosci; ++w) {
+            const auto &X = V[size_t(w)];
+            if (!X)
+                continue;
+            TSuma &S = Sumy[size_t(w)];
+            if (!(Obecne & (1u << w))) {
+                Obecne |= 1u << w;
+                S.Min = X->Min;
+                S.Max = X->Max;
+            } else {
+                S.Min = std::min(S.Min, X->Min);
+                S.Max = std::max(S.Max, X->Max);
+            }
+            S.Suma += X->Sr * Waga;
+            S.Waga += Waga;
+        }
+    }
+    Zamknij();
+    if (k != SQLITE_DONE)
+        ABlad = QString::fromUtf8(sqlite3_errmsg(ADb));
+}
+
+} // namespace
+
+QVector<TProbka> TStoreCzytnik::Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres, qint64 AKubelekMs) const
+{
+    QVector<TProbka> W;
+    if (!FBaza)
+        return W;
+    FBlad.clear();
+    QVector<qint64> Ids = Identyfikatory(Zasilacze(AWybor));
+    if (Ids.isEmpty())
+        return W;
+    constexpr qsizetype MaksIds = 1000;
+    if (Ids.size() > MaksIds)
+        Ids.resize(MaksIds);
+    const qint64 K = qMax<qint64>(1, AKubelekMs);
+    qint64 Od = OdMs(AZakres), Do = DoMsZakresu(AZakres);
+    // A long span is read in parts on threads of their own, each with its own read-only
+    // connection (WAL: they see one snapshot each, at most one commit apart): the engine's
+    // stepping over half a million rows is most of a year's cost. Parts end on bucket bounds.
+    constexpr qint64 KDlugiZakresMs = 14LL * 86400000;
+    const int Czesci = AZakres.Od.isValid() && AZakres.Do.isValid() && Do - Od > KDlugiZakresMs
+                           ? int(qBound(1u, std::thread::hardware_concurrency(), 4u))
+                           : 1;
+    if (Czesci == 1) {
+        CzytajKubelki(FBaza->Db, Ids, Od, Do, K, W, FBlad);
+        return W;
+    }
+    std::vector<qint64> Granice{Od};
+    for (int c = 1; c < Czesci; ++c) {
+        qint64 G = Od + (Do - Od) / Czesci * c;
+        G = (G / K) * K; // a bucket boundary (times after 1970 here)
+        Granice.push_back(qMax(Granice.back(), G));
+    }
+    Granice.push_back(Do + 1);
+    std::vector<QVector<TProbka>> Wyniki;
+    Wyniki.resize(size_t(Czesci));
+    std::vector<QString> Bledy;
+    Bledy.resize(size_t(Czesci));
+    std::vector<std::thread> Watki;
+    for (int c = 1; c < Czesci; ++c)
+        Watki.emplace_back([&, c] {
+            TStoreBaza B;
+            if (!B.Otworz(FBaza->Sciezka, false, &Bledy[size_t(c)]))
+                return;
+            CzytajKubelki(B.Db, Ids, Granice[size_t(c)], Granice[size_t(c) + 1] - 1, K, Wyniki[size_t(c)], Bledy[size_t(c)]);
+        });
+    CzytajKubelki(FBaza->Db, Ids, Granice[0], Granice[1] - 1, K, Wyniki[0], Bledy[0]);
+    for (std::thread &T : Watki)
+        T.join();
+    qsizetype n = 0;
+    for (const auto &R : Wyniki)
+        n += R.size();
+    W.reserve(n);
+    for (int c = 0; c < Czesci; ++c) {
+        W += Wyniki[size_t(c)];
+        if (!Bledy[size_t(c)].isEmpty())
+            FBlad = Bledy[size_t(c)];
+    }
+    return W;
+}
+
+TZakresCzasu TStoreCzytnik::ZakresProbek(const TWyborZasilaczy &AWybor) const
+{
+    TZakresCzasu Z;
+    if (!FBaza)
+        return Z;
+    // One min() or max() each: SQLite answers either from the (supply, t) key in one step.
+    TZapytanie Min(FBaza->Db, "SELECT min(t) FROM samples WHERE supply = ?");
+    TZapytanie Max(FBaza->Db, "SELECT max(t) FROM samples WHERE supply = ?");
+    for (qint64 Id : Identyfikatory(Zasilacze(AWybor))) {
+        Min.Wiaz(1, Id);
+        Max.Wiaz(1, Id);
+        if (Min.Krok() == SQLITE_ROW && !Min.Null(0)) {
+            const QDateTime A = ZMs(Min.Int(0));
+            if (!Z.Od.isValid() || A < Z.Od)
+                Z.Od = A;
+        }
+        if (Max.Krok() == SQLITE_ROW && !Max.Null(0)) {
+            const QDateTime B = ZMs(Max.Int(0));
+            if (!Z.Do.isValid() || B > Z.Do)
+                Z.Do = B;
+        }
+        Min.Resetuj();
+        Max.Resetuj();
+    }
+    return Z;
 }
 
 QVector<TZmianaStanu> TStoreCzytnik::Zmiany(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres) const

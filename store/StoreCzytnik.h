@@ -47,6 +47,15 @@ public:
     // ADla returns false to stop.
     void Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres,
                 const std::function<bool(const TProbka &)> &ADla) const;
+    // The same reduced to buckets of AKubelekMs (aligned to the epoch, one per bucket that
+    // holds samples, oldest first): the smallest minimum and the largest maximum of each
+    // value (true extremes), the average of the averages weighted by their polls, the state
+    // bits of the bucket's samples or-ed, polls summed, the largest data age; Czas is the
+    // bucket's last sample. AKubelekMs <= 1: every sample as it is. Reads rows straight from
+    // the engine without a value per row: a year of one supply is half a million rows.
+    QVector<TProbka> Probki(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres, qint64 AKubelekMs) const;
+    // The times of the oldest and the newest sample of the selection (both invalid: none).
+    TZakresCzasu ZakresProbek(const TWyborZasilaczy &AWybor) const;
     QVector<TZmianaStanu> Zmiany(const TWyborZasilaczy &AWybor, const TZakresCzasu &AZakres = {}) const;
     // Time order, oldest first (by Czas, then device seconds and index).
     QVector<TRekordPierscienia> Rekordy(const TWyborZasilaczy &AWybor, TPierscienStore APierscien,

@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Upozornění na ploše o zdrojích v poruše nebo bez odpovědi</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Úložiště historie monitoru (prázdné: program zapisuje vlastní):</translation>
+    </message>
 </context>
 </TS>

@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Desktop-Benachrichtigungen zu Netzgeräten mit Störung oder ohne Antwort</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Verlaufsspeicher des Monitors (leer: das Programm zeichnet selbst auf):</translation>
+    </message>
 </context>
 </TS>

@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Ειδοποιήσεις επιφάνειας εργασίας για τροφοδοτικά σε βλάβη ή χωρίς απόκριση</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Αποθήκη ιστορικού του monitor (κενό: το πρόγραμμα καταγράφει τη δική του):</translation>
+    </message>
 </context>
 </TS>

@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Notificaciones de escritorio de fuentes en avería o sin respuesta</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Almacén de historial del monitor (vacío: el programa graba el suyo):</translation>
+    </message>
 </context>
 </TS>

@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Notifications de bureau pour les alimentations en panne ou sans réponse</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Base d'historique du moniteur (vide : le programme enregistre la sienne) :</translation>
+    </message>
 </context>
 </TS>

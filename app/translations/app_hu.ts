@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Asztali értesítések a hibás vagy nem válaszoló tápegységekről</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>A monitor &amp;előzménytára (üres: a program sajátot rögzít):</translation>
+    </message>
 </context>
 </TS>

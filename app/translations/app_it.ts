@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Notifiche sul desktop per alimentatori in avaria o che non rispondono</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Archivio storico del monitor (vuoto: il programma registra il proprio):</translation>
+    </message>
 </context>
 </TS>

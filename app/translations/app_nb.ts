@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Skrivebordsvarsler om strømforsyninger med feil eller uten svar</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Historikklager for monitoren (tomt: programmet lagrer sitt eget):</translation>
+    </message>
 </context>
 </TS>

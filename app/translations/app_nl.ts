@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Bureaubladmeldingen over voedingen met een storing of zonder antwoord</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Historieopslag van de monitor (leeg: het programma legt een eigen vast):</translation>
+    </message>
 </context>
 </TS>

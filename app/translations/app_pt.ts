@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Notificações no ambiente de trabalho sobre fontes em avaria ou sem resposta</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Arquivo de histórico do monitor (vazio: o programa grava o seu):</translation>
+    </message>
 </context>
 </TS>

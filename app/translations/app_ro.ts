@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Notificări pe desktop despre sursele în avarie sau fără răspuns</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Depozitul de istoric al monitorului (gol: programul își înregistrează propriul):</translation>
+    </message>
 </context>
 </TS>

@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Уведомления на рабочем столе о блоках питания с неисправностью или без ответа</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Хранилище истории монитора (пусто: программа ведёт своё):</translation>
+    </message>
 </context>
 </TS>

@@ -128,5 +128,9 @@
         <source>&amp;Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi</source>
         <translation>&amp;Upozornenia na ploche o zdrojoch v poruche alebo bez odpovede</translation>
     </message>
+    <message>
+        <source>&amp;Magazyn historii monitora (pusty: program zapisuje własny):</source>
+        <translation>&amp;Úložisko histórie monitora (prázdne: program zapisuje vlastné):</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 TDlgPreferencje::TDlgPreferencje(QWidget *AParent) : QDialog(AParent)
@@ -13,6 +15,13 @@ TDlgPreferencje::TDlgPreferencje(QWidget *AParent) : QDialog(AParent)
     CbPowiadomienia->setObjectName(QStringLiteral("CbPowiadomienia"));
     CbPowiadomienia->setChecked(true);
     uklad->addWidget(CbPowiadomienia);
+    LbMagazyn = new QLabel(this);
+    EdMagazyn = new QLineEdit(this);
+    EdMagazyn->setObjectName(QStringLiteral("EdMagazyn"));
+    EdMagazyn->setMinimumWidth(360);
+    LbMagazyn->setBuddy(EdMagazyn);
+    uklad->addWidget(LbMagazyn);
+    uklad->addWidget(EdMagazyn);
     uklad->addStretch(1);
     Przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -25,6 +34,7 @@ void TDlgPreferencje::Przetlumacz()
 {
     setWindowTitle(tr("Preferencje"));
     CbPowiadomienia->setText(tr("&Powiadomienia na pulpicie o zasilaczach w awarii lub bez odpowiedzi"));
+    LbMagazyn->setText(tr("&Magazyn historii monitora (pusty: program zapisuje własny):"));
 }
 
 void TDlgPreferencje::changeEvent(QEvent *AEvent)

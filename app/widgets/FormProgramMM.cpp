@@ -6,6 +6,7 @@
 #include "DrzewoSplitter.h"
 #include "FormFlota.h"
 #include "FormListaZdarzen.h"
+#include "MagazynProgramu.h"
 #include "MbLacze.h"
 #include "MbUrzadzenie.h"
 #include "Powiadomienia.h"
@@ -41,6 +42,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -795,6 +797,21 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
     okno->OdswiezDrzewo = [this] { OdswiezDrzewo(); };
     okno->NazwaGrupy = [this, okno] { return NazwaGrupy(okno); };
     okno->Zasilacze = [this] { return OpisyZasilaczy(); };
+    okno->ZrodloTrendow = [this, okno] { return ZrodloTrendow(okno); };
+    okno->ZdarzeniePodgladu = [this](TFormZasilacz *AOkno, TZdarzenieOkna AZ, const QString &AOpis) {
+        if (!Magazyn)
+            return;
+        switch (AZ) {
+        case TZdarzenieOkna::Podglad: Magazyn->Podglad(AOkno); break;
+        case TZdarzenieOkna::Status: Magazyn->Status(AOkno); break;
+        case TZdarzenieOkna::Renderuj: Magazyn->Renderuj(AOkno); break;
+        case TZdarzenieOkna::Tick: Magazyn->Tick(AOkno); break;
+        case TZdarzenieOkna::BladLacza: Magazyn->BladLacza(AOkno, AOpis); break;
+        case TZdarzenieOkna::Koniec: Magazyn->Usun(AOkno); break;
+        }
+    };
+    if (Magazyn)
+        Magazyn->Dodaj(okno, okno->Podglad(), [this, okno] { return WpisOkna(okno); });
     QMdiSubWindow *pod = ObszarOkien->addSubWindow(okno);
     pod->setAttribute(Qt::WA_DeleteOnClose);
     // The frame carries the window's minimum: whatever sets its geometry (tiling, alignment, a
@@ -821,6 +838,51 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
     });
     okno->show();
     return okno;
+}
+
+void TFormProgramMM::WlaczMagazyn()
+{
+    if (Magazyn)
+        return;
+    QSettings ini(FPlikIni, QSettings::IniFormat);
+    Magazyn = new TMagazynProgramu(this);
+    TMagazynProgramu::TUstawienia U = TMagazynProgramu::Odczytaj(ini);
+    // The simulated fleet never mixes into the user's own history.
+    if (Demo && U.Magazyn.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        U.Wlasny = QDir(folder).filePath(QStringLiteral("demo-store.sqlite"));
+    }
+    Magazyn->Otworz(U);
+    for (TZasilaczOkno *z : ListaZasilaczy)
+        if (auto *o = dynamic_cast<TFormZasilacz *>(z))
+            Magazyn->Dodaj(o, o->Podglad(), [this, o] { return WpisOkna(o); });
+}
+
+TOknoMagazynu TFormProgramMM::WpisOkna(const TFormZasilacz *AOkno) const
+{
+    TOknoMagazynu W;
+    W.Grupa = NazwaGrupy(AOkno);
+    W.Nazwa = AOkno->windowTitle();
+    const TMbUrzadzenie *U = AOkno->Urzadzenie();
+    W.Adres = U->Adres();
+    W.PodgladOkres = U->PodgladOkres();
+    if (const TMbLacze *L = U->Lacze())
+        W.Lacze = L->Konfig();
+    return W;
+}
+
+TZrodloTrendow TFormProgramMM::ZrodloTrendow(const TFormZasilacz *AOkno) const
+{
+    TZrodloTrendow Z;
+    if (!Magazyn)
+        return Z;
+    Z.Magazyn = Magazyn->Sciezka();
+    Z.TylkoOdczyt = Magazyn->TylkoOdczyt();
+    Z.Zasilacz = TMagazynProgramu::Tozsamosc(WpisOkna(AOkno));
+    Z.RakuMiliomy = AOkno->Podglad().Podglad().TypZasilacza == tzQUILL;
+    return Z;
 }
 
 TListaZasilaczy TFormProgramMM::OpisyZasilaczy() const
@@ -966,11 +1028,31 @@ void TFormProgramMM::MiPreferencjeClick()
 {
     TDlgPreferencje dlg(this);
     dlg.CbPowiadomienia->setChecked(Powiadomienia->Wlaczone());
+    QString Magazyn;
+    {
+        QSettings ini(FPlikIni, QSettings::IniFormat);
+        Magazyn = TMagazynProgramu::Odczytaj(ini).Magazyn;
+    }
+    dlg.EdMagazyn->setText(Magazyn);
     if (dlg.exec() != QDialog::Accepted)
         return;
     Powiadomienia->UstawWlaczone(dlg.CbPowiadomienia->isChecked());
     QSettings ini(FPlikIni, QSettings::IniFormat);
     TPreferencje::ZapiszPowiadomienia(ini, Powiadomienia->Wlaczone());
+    const QString Nowy = dlg.EdMagazyn->text().trimmed();
+    if (Nowy != Magazyn) {
+        if (Nowy.isEmpty())
+            ini.remove(QStringLiteral("Program/Magazyn"));
+        else
+            ini.setValue(QStringLiteral("Program/Magazyn"), Nowy);
+        ini.sync();
+        // The other store from now on: the own recording ends (its samples written) or begins.
+        if (this->Magazyn) {
+            delete this->Magazyn;
+            this->Magazyn = nullptr;
+            WlaczMagazyn();
+        }
+    }
 }
 
 QByteArray TFormProgramMM::ZawartoscObszaru() const

@@ -18,6 +18,10 @@
 class QAction;
 class QDockWidget;
 class TFormFlota;
+class TFormZasilacz;
+class TMagazynProgramu;
+struct TOknoMagazynu;
+struct TZrodloTrendow;
 class TPowiadomienia;
 class QActionGroup;
 class QFrame;
@@ -77,6 +81,13 @@ public:
     // Desktop notifications of supplies entering trouble (ini key Program/Powiadomienia, on
     // unless 0). Fed by the main timer.
     TPowiadomienia *Powiadomienia = nullptr;
+    // The history store of the Trendy tabs, once WlaczMagazyn ran (the program's start does).
+    TMagazynProgramu *Magazyn = nullptr;
+    // Opens the store the preferences name (or the program's own) and watches every window.
+    void WlaczMagazyn();
+    // A window as the monitor and the store know a supply, and where its trends come from.
+    TOknoMagazynu WpisOkna(const TFormZasilacz *AOkno) const;
+    TZrodloTrendow ZrodloTrendow(const TFormZasilacz *AOkno) const;
     void SprawdzPowiadomienia();
     // Brings a supply's window to the front (restored when minimised).
     void PokazZasilacz(TFormZasilacz *AOkno);

@@ -1,6 +1,7 @@
 #include "WykresyPanel.h"
 
 #include "FormInfo.h"
+#include "InterakcjaWykresu.h"
 #include "Ikony.h"
 #include "Komunikaty.h"
 #include "PlikRejestracji.h"
@@ -39,27 +40,6 @@ namespace {
 constexpr int KSzerokoscEtykietyCzasu = 110;
 // A chart lower than this shows no legend: its plot keeps the room.
 constexpr int KWysokoscZLegenda = 170;
-
-class TTickerCzasu : public QCPAxisTickerDateTime
-{
-public:
-    TTickerCzasu()
-    {
-        setTimeZone(QTimeZone::utc());
-        setDateTimeFormat(KFormatCzasu);
-        setTickCount(6);
-    }
-
-protected:
-    double getTickStep(const QCPRange &ARange) override
-    {
-        return std::max(KNajmniejszyKrokCzasu, QCPAxisTickerDateTime::getTickStep(ARange));
-    }
-    QString getTickLabel(double ATick, const QLocale &ALocale, QChar AFormat, int APrecyzja) override
-    {
-        return EtykietaCzasu(QCPAxisTickerDateTime::getTickLabel(ATick, ALocale, AFormat, APrecyzja));
-    }
-};
 
 class TOsWykresu : public TOsCzasu
 {
@@ -307,11 +287,6 @@ void TPanelWykresow::UtworzWykres(int w)
             G->setAntialiased(D->findEnd(R.upper) - D->findBegin(R.lower) <= Piksele);
         }
     });
-    C->setSelectionRectMode(QCP::srmCustom);
-    C->selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
-    C->setInteractions(QCP::iRangeZoom);
-    C->axisRect()->setRangeZoom(Qt::Horizontal);
-    C->axisRect()->setRangeZoomAxes(C->xAxis, nullptr);
     Dp->setWidget(C);
     // As many value labels as fit the plot's height and time labels as fit its width: a small
     // chart gets fewer, never overlapping. A low chart gives its legend's row to the plot.
@@ -372,46 +347,18 @@ void TPanelWykresow::UtworzWykres(int w)
     connect(B, &QToolButton::clicked, this, [this, w] { PokazPanel(w); });
     FBtnLista[w] = B;
 
-    connect(C, &QCustomPlot::mousePress, this, [this, w, C](QMouseEvent *E) {
-        FPozycjaMyszy = E->pos();
-        FPrzesuwa = E->button() == Qt::RightButton;
-        FPrzesuniecieOd = C->xAxis->pixelToCoord(E->pos().x());
-    });
-    connect(C, &QCustomPlot::mouseMove, this, [this, w, C](QMouseEvent *E) {
-        if (!FPrzesuwa || !(E->buttons() & Qt::RightButton) || E->pos() == FPozycjaMyszy)
-            return;
-        if (C->selectionRect()->isActive()) // the zoom rectangle belongs to the left button
-            C->selectionRect()->cancel();
-        // A right-button drag scrolls the time axis.
-        C->xAxis->moveRange(FPrzesuniecieOd - C->xAxis->pixelToCoord(E->pos().x()));
+    auto *I = new TInterakcjaWykresu(C);
+    I->OnPrzewiniety = [this, w] {
         ChartScroll(w);
         KopiujZakres(w);
-    });
-    connect(C, &QCustomPlot::mouseRelease, this, [this, w, C](QMouseEvent *E) {
-        const bool Menu = E->button() == Qt::RightButton && E->pos() == FPozycjaMyszy;
-        FPrzesuwa = false;
-        if (Menu) {
-            FPozycja[w] = C->mapToGlobal(E->pos());
-            FMenu[w]->popup(FPozycja[w]);
-        }
-        KopiujZakres(w);
-    });
-    connect(C->selectionRect(), &QCPSelectionRect::accepted, this, [this, w, C](const QRect &R, QMouseEvent *E) {
-        if (E->button() != Qt::LeftButton || std::abs(R.width()) < 4)
-            return;
-        if (R.width() < 0) { // dragged to the left: back to the whole data
-            ChartUndoZoom();
-            return;
-        }
-        const double a = C->xAxis->pixelToCoord(R.left()), b = C->xAxis->pixelToCoord(R.right());
-        ChartZoom(w, std::min(a, b), std::max(a, b));
-    });
-    connect(C, &QCustomPlot::mouseWheel, this, [this, w](QWheelEvent *) {
-        QMetaObject::invokeMethod(this, [this, w] {
-            ChartScroll(w);
-            KopiujZakres(w);
-        }, Qt::QueuedConnection);
-    });
+    };
+    I->OnPuszczony = [this, w] { KopiujZakres(w); };
+    I->OnMenu = [this, w](QPoint AGdzie) {
+        FPozycja[w] = AGdzie;
+        FMenu[w]->popup(FPozycja[w]);
+    };
+    I->OnCofnij = [this] { ChartUndoZoom(); };
+    I->OnPowieksz = [this, w](double AMin, double AMax) { ChartZoom(w, AMin, AMax); };
     connect(Dp, &QDockWidget::topLevelChanged, this, [this](bool AOderwany) {
         if (AOderwany)
             QTimer::singleShot(0, this, [this] { DpWykresEndDock(); });

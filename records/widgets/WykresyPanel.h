@@ -151,9 +151,6 @@ private:
     std::array<QToolButton *, wIloscWykresow> FBtnLista{};
     std::array<QPoint, wIloscWykresow> FPozycja{}; // FPozycjaUdc ... where each menu last opened
     std::array<bool, wIloscWykresow> FBrudny{};
-    QPoint FPozycjaMyszy;
-    double FPrzesuniecieOd = 0;
-    bool FPrzesuwa = false;
     bool FPrzywraca = false;
     int FIlePaneli = 0;
     QToolButton *FPobierz;

@@ -37,7 +37,7 @@ namespace {
 const int KOkresCyklu = 100;
 const QPoint KPrzesuniecieInfo(193, 85);
 
-enum TIndeksZakladki { zPodglad = 0, zWykresy = 1, zHistoria = 2 };
+enum TIndeksZakladki { zPodglad = 0, zWykresy = 1, zHistoria = 2, zTrendy = 3 };
 
 // QTabWidget takes its own tab bar only from a subclass.
 class TPageControl : public QTabWidget
@@ -131,6 +131,8 @@ TFormZasilacz::TFormZasilacz(QWidget *AOwner, TMbMaster *AMaster, quint8 AAdres)
 TFormZasilacz::~TFormZasilacz()
 {
     TimerCykl->stop();
+    Zdarzenie(TZdarzenieOkna::Koniec);
+    ZdarzeniePodgladu = nullptr;
     // A widget a toolbar hosts is handed back with setParent at the toolbar's end, and that walks
     // the focus chain of the whole main window (every other supply window's widgets): closing
     // many windows at once grew with the square of their number. Destroyed here, it just leaves.
@@ -185,12 +187,16 @@ void TFormZasilacz::UtworzKontrolki()
     PageControl->addTab(TabPodglad, QString());
     PageControl->addTab(TabWykresy, QString());
     PageControl->addTab(TabHistoria, QString());
+    TabTrendy = NowaZakladka(QStringLiteral("TabTrendy"));
+    PageControl->addTab(TabTrendy, QString());
     // Shown once the device's preview carries the panel block.
     PageControl->setTabVisible(zWykresy, false);
     // Before the tab change is handled: that handler and what it starts use the tab's contents.
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int AIndeks) {
         if (AIndeks == zWykresy || AIndeks == zHistoria)
             ZbudujZakladki();
+        else if (AIndeks == zTrendy)
+            ZbudujTrendy();
     });
     connect(PageControl, &QTabWidget::currentChanged, this, &TFormZasilacz::PageControlChange);
 }
@@ -258,6 +264,23 @@ void TFormZasilacz::ZbudujZakladki()
     // What the preview has learnt of the device so far.
     if (FTabele->FTypWykres != tzNieznany)
         PanelWykresow->Dane().UstawWykresy();
+}
+
+void TFormZasilacz::ZbudujTrendy()
+{
+    if (PanelTrendow)
+        return;
+    PanelTrendow = new TFormTrendy(TabTrendy);
+    PanelTrendow->Zrodlo = [this] { return ZrodloTrendow ? ZrodloTrendow() : TZrodloTrendow{}; };
+    TabTrendy->layout()->addWidget(PanelTrendow);
+    PanelTrendow->show();
+    PanelTrendow->Wczytaj();
+}
+
+void TFormZasilacz::Zdarzenie(TZdarzenieOkna AZ, const QString &AOpis)
+{
+    if (ZdarzeniePodgladu)
+        ZdarzeniePodgladu(this, AZ, AOpis);
 }
 
 void TFormZasilacz::UtworzWykresy()
@@ -345,9 +368,16 @@ void TFormZasilacz::PolaczPodglad()
         s.WersjaLCD = d.WersjaLCD;
         s.Prad = d.Prad;
         FPobieracz->UstawPodglad(s);
+        Zdarzenie(TZdarzenieOkna::Podglad);
     };
-    p.OnStatus = [this] { ZmianaStatusu(); };
-    p.OnRenderujStan = [this] { PanelPodklad->RenderujStan(FPodglad->Podglad()); };
+    p.OnStatus = [this] {
+        ZmianaStatusu();
+        Zdarzenie(TZdarzenieOkna::Status);
+    };
+    p.OnRenderujStan = [this] {
+        PanelPodklad->RenderujStan(FPodglad->Podglad());
+        Zdarzenie(TZdarzenieOkna::Renderuj);
+    };
     p.OnMiganie = [this] { PanelPodklad->FazaMrugania(FPodglad->Podglad()); };
     p.OnNieaktualne = [this](bool APierwszy) { PanelPodklad->PokazNieaktualne(APierwszy); };
     p.OnHistoriaPSDostepna = [this] {
@@ -444,6 +474,7 @@ void TFormZasilacz::ActPodgladExecute()
 void TFormZasilacz::TimerCyklTimer()
 {
     FPodglad->Tick();
+    Zdarzenie(TZdarzenieOkna::Tick);
 }
 
 void TFormZasilacz::PageControlChange()
@@ -518,16 +549,21 @@ void TFormZasilacz::PokazInfo(const QString &AOpis, const QString &APorada)
 
 void TFormZasilacz::ZasilaczErrTimeout(TMbUrzadzenie *)
 {
+    Zdarzenie(TZdarzenieOkna::BladLacza, QStringLiteral("no reply"));
     PokazInfo(tr("Brak odpowiedzi zasilacza."), tr("Sprawdź kabel i ustawienia transmisji."));
 }
 
 void TFormZasilacz::ZasilaczErrDane(TMbUrzadzenie *)
 {
+    Zdarzenie(TZdarzenieOkna::BladLacza, QStringLiteral("bad reply"));
     PokazInfo(tr("Błędna odpowiedź zasilacza."), tr("Sprawdź kabel i ustawienia transmisji."));
 }
 
 void TFormZasilacz::ZasilaczErrException(TMbLacze *ALacze, const QString &AMessage)
 {
+    QString Opis = AMessage;
+    Opis.replace(QLatin1String("\r\n"), QLatin1String(": "));
+    Zdarzenie(TZdarzenieOkna::BladLacza, Opis);
     // A port the user may not open, or one without its device, comes with what to do about it.
     const TKonfigLacza k = ALacze ? ALacze->Konfig() : TKonfigLacza();
     PokazInfo(OpisWyjatku(ALacze, AMessage), ALacze && k.Com() ? PoradaPortu(k.Port) : QString());
@@ -578,6 +614,7 @@ QString TFormZasilacz::OpisBleduTcp(const QString &AMessage)
 
 void TFormZasilacz::ZasilaczRozlacz(TMbUrzadzenie *)
 {
+    Zdarzenie(TZdarzenieOkna::BladLacza, QStringLiteral("disconnected"));
     // The switch is unchecked without its execution: FStart keeps its value.
     FPodglad->WylaczPodglad();
     ActPodglad->setChecked(false);
@@ -648,6 +685,7 @@ void TFormZasilacz::Przetlumacz()
     PageControl->setTabText(zPodglad, tr("Podgląd"));
     PageControl->setTabText(zWykresy, tr("Wykresy"));
     PageControl->setTabText(zHistoria, tr("Historia"));
+    PageControl->setTabText(zTrendy, TFormTrendy::Tytul());
     ActPodglad->setText(tr("Podgląd"));
     ActPodglad->setToolTip(tr("Włącza i wyłącza podgląd na żywo"));
     BtnUstawienia->setText(tr("Ustawienia"));

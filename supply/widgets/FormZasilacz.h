@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "FormTrendy.h"
 #include "PodgladZasilacza.h"
 #include "ZasilaczOkno.h"
 
@@ -34,6 +35,11 @@ class TSchematPodgladu;
 class TTabeleHistorii;
 class TUrzadzenieMb;
 class TZasilacz;
+
+// What the preview cycle of a window reports to a watcher of it (the program's own recording
+// into the history store): the cycle's callbacks, the device's link failures, and the window's
+// end (first thing in its destruction, while its preview still stands).
+enum class TZdarzenieOkna { Podglad, Status, Renderuj, Tick, BladLacza, Koniec };
 
 // Tabs with the caption centred and written 3 pixels below the top of the active tab and 5
 // below the top of the others, on the tab's background.
@@ -72,6 +78,9 @@ public:
     QWidget *TabPodglad = nullptr;
     QWidget *TabWykresy = nullptr;
     QWidget *TabHistoria = nullptr;
+    QWidget *TabTrendy = nullptr;
+    // The Trendy tab's contents, built when the tab is first shown.
+    TFormTrendy *PanelTrendow = nullptr;
     QAction *ActPodglad = nullptr;
     QToolBar *ToolBarPodglad = nullptr;
     QToolButton *BtnPodglad = nullptr;
@@ -102,6 +111,10 @@ public:
     std::function<QString()> NazwaGrupy;
     // The workspace's supplies for the connection dialog's clash checks.
     std::function<TListaZasilaczy()> Zasilacze;
+    // Where the Trendy tab reads from (no store without it).
+    std::function<TZrodloTrendow()> ZrodloTrendow;
+    // Every event of the preview cycle (AOpis: why the link failed).
+    std::function<void(TFormZasilacz *, TZdarzenieOkna, const QString &AOpis)> ZdarzeniePodgladu;
     // The window's connection dialog, created at the first use of the settings button.
     TDlgModbusKonfig *DlgModbusKonfig = nullptr;
 
@@ -130,6 +143,7 @@ public:
     // Builds the Wykresy and Historia tabs' contents (their panels, charts, tables and docks), as
     // the first showing of either tab does; until then their members are null.
     void ZbudujZakladki();
+    void ZbudujTrendy();
 
     void ActPodgladExecute();
     void BtnUstawieniaClick();
@@ -161,6 +175,7 @@ private:
     void ZmianaRodziny();
     void PrzyciskiPobierania(const TPrzyciskiPobierania &APrzyciski);
     void PodlaczPodOkno();
+    void Zdarzenie(TZdarzenieOkna AZ, const QString &AOpis = {});
 
     std::unique_ptr<TDostepZasilacza> FDostep;
     std::unique_ptr<TUrzadzenieMb> FDostepPobierania;

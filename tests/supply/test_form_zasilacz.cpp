@@ -114,10 +114,13 @@ TEST_F(FormZasilacz, CreatedWithPreviewOffStaleAndChartsHidden)
     EXPECT_EQ(okno.Status(), 0);
     EXPECT_EQ(okno.minimumSize(), QSize(340, 320));
     EXPECT_EQ(okno.size(), QSize(844, 757));
-    ASSERT_EQ(okno.PageControl->count(), 3);
+    ASSERT_EQ(okno.PageControl->count(), 4);
     EXPECT_EQ(okno.PageControl->tabText(0), QStringLiteral("Podgląd"));
     EXPECT_EQ(okno.PageControl->tabText(1), QStringLiteral("Wykresy"));
     EXPECT_EQ(okno.PageControl->tabText(2), QStringLiteral("Historia"));
+    EXPECT_EQ(okno.PageControl->tabText(3), QStringLiteral("Trendy"));
+    // The trends are read from the store only once their tab is shown.
+    EXPECT_EQ(okno.PanelTrendow, nullptr);
     EXPECT_FALSE(okno.PageControl->isTabVisible(1));
     EXPECT_FALSE(okno.ActPodglad->isChecked());
     EXPECT_EQ(okno.FPobiera(), pNic);
