@@ -26,11 +26,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
@@ -195,8 +197,8 @@ QString WierszProgramu(const std::vector<std::vector<double>> &ARuny, int AZasil
     };
     bool ok = true;
     for (const auto &r : ARuny)
-        ok = ok && r[0] < 5 && r[1] <= 250 && r[2] >= 0;
-    return QStringLiteral("| %1 | %2 | %3 | %4 | open < 5 s, still <= 250 ms | %5 |")
+        ok = ok && r[0] < 5 && r[1] <= 250 && r[2] >= 0 && r[2] < 5;
+    return QStringLiteral("| %1 | %2 | %3 | %4 | open < 5 s, data < 5 s, still <= 250 ms | %5 |")
         .arg(AZasilaczy)
         .arg(pole(0, 2), pole(1, 0), pole(2, 2))
         .arg(ok ? QStringLiteral("met") : QStringLiteral("**short**"));
@@ -558,7 +560,8 @@ int main(int argc, char **argv)
             };
             QMdiSubWindow *pod = obszar->addSubWindow(okno);
             pod->setAttribute(Qt::WA_DeleteOnClose);
-            okno->show();
+            // As the program opens a workspace: shown without activating each, the last activated.
+            okno->PokazBezAktywacji();
             okno->ActPodgladExecute();
         } else {
             urzadzenia.push_back(std::make_unique<TMbUrzadzenie>(&master, adres));
@@ -574,6 +577,8 @@ int main(int argc, char **argv)
             };
         }
     }
+    if (okna && !obszar->subWindowList().isEmpty())
+        obszar->setActiveSubWindow(obszar->subWindowList().last());
     const double utworzone = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
     const double naOkno = okna && n > 0
                               ? static_cast<double>(QApplication::topLevelWidgets().size() - oknaPrzed) / n
@@ -586,6 +591,9 @@ int main(int argc, char **argv)
     const double dane = static_cast<double>(zegar.nsecsElapsed()) / 1e9;
     const int ustalenie = Bench::Smoke() ? 300 : std::max(2000, static_cast<int>(2 * okres));
     Bench::Czekaj([&] { return false; }, ustalenie);
+    // VANTREL_BENCH_PNG=DIR: the workspace as it stands, to look at a change.
+    if (const QString png = qEnvironmentVariable("VANTREL_BENCH_PNG"); okna && !png.isEmpty())
+        glowne.grab().save(QDir(png).filePath(QStringLiteral("flota_%1.png").arg(n)));
     // From here the steady state: a supply's gap runs on from its last data before the window.
     for (auto &w : wieki)
         w = TWiek{w.Ostatni, 0, 0};

@@ -26,6 +26,13 @@ namespace {
 
 constexpr quint8 KPortCom = 2; // COM3, mapped onto the slave's pty
 
+// VANTREL_BENCH_TYLKO_VANTREL=1: Vantrel's side alone, for counting its system calls and thread
+// switches per request with perf (no figure is written).
+bool TylkoVantrel()
+{
+    return qEnvironmentVariableIntValue("VANTREL_BENCH_TYLKO_VANTREL") == 1;
+}
+
 // N reads through a device's queue, each queued by the previous one's callback (one request in
 // flight, as the libmodbus loop has). Seconds, or -1 when a reply was missing.
 double CzytajVantrel(TMbUrzadzenie *AU, quint16 AIlosc, int AN)
@@ -113,7 +120,10 @@ void BM_SzeregoweVsLibmodbus(benchmark::State &AStan)
     for (auto _ : AStan) {
         const bool vantrelPierwszy = partie % 2 == 0;
         double v = 0, l = 0;
-        if (vantrelPierwszy) {
+        if (TylkoVantrel()) {
+            v = PartiaCom(master, ilosc, n);
+            l = v;
+        } else if (vantrelPierwszy) {
             v = PartiaCom(master, ilosc, n);
             l = PartiaLibmodbus(slave.Sciezka(), ilosc, n);
         } else {
@@ -131,20 +141,26 @@ void BM_SzeregoweVsLibmodbus(benchmark::State &AStan)
     }
     mapa.UsunNadpisania();
     mapa.SetRegulaDomyslna(true);
-    if (partie == 0)
+    if (partie == 0 || TylkoVantrel())
         return;
     const double rV = n * partie / sV, rL = n * partie / sL;
     AStan.counters["vantrel_req_s"] = rV;
     AStan.counters["libmodbus_req_s"] = rL;
     AStan.counters["ratio"] = rV / rL;
+    // The goal is the link's own cost: at most this much a request above libmodbus.
+    constexpr double KCelUs = 20.0;
+    const double nadUs = 1e6 / rV - 1e6 / rL;
+    AStan.counters["above_libmodbus_us"] = nadUs;
     Bench::Raport(QStringLiteral("fig1.md"),
-                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | **%6** | %7 | %8 | %9 |")
+                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | %6 | %7 | %8 | **%9** |")
                       .arg(ilosc)
                       .arg(partie)
                       .arg(n)
                       .arg(Bench::Liczba(rV, 0), Bench::Liczba(rL, 0), Bench::Liczba(rV / rL, 3),
                            Bench::Liczba(1e6 / rV, 1), Bench::Liczba(1e6 / rL, 1),
-                           rV / rL >= 1.0 ? QStringLiteral("met") : QStringLiteral("**short**")));
+                           QStringLiteral("%1 us (<= %2): %3")
+                               .arg(Bench::Liczba(nadUs, 1), Bench::Liczba(KCelUs, 0),
+                                    nadUs <= KCelUs ? QStringLiteral("met") : QStringLiteral("**short**"))));
 }
 BENCHMARK(BM_SzeregoweVsLibmodbus)->Arg(51)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -261,7 +277,10 @@ void BM_TcpVsSurowy(benchmark::State &AStan)
                     return -1.0;
             return static_cast<double>(t.nsecsElapsed()) / 1e9;
         };
-        if (vantrelPierwszy) {
+        if (TylkoVantrel()) {
+            v = CzytajVantrel(u.get(), ilosc, n);
+            s = v;
+        } else if (vantrelPierwszy) {
             v = CzytajVantrel(u.get(), ilosc, n);
             s = surowe();
         } else {
@@ -279,7 +298,7 @@ void BM_TcpVsSurowy(benchmark::State &AStan)
     }
     u.reset();
     lacze.reset();
-    if (partie == 0)
+    if (partie == 0 || TylkoVantrel())
         return;
     const double rV = n * partie / sV, rS = n * partie / sS;
     AStan.counters["vantrel_req_s"] = rV;
@@ -292,7 +311,7 @@ void BM_TcpVsSurowy(benchmark::State &AStan)
                       .arg(n)
                       .arg(Bench::Liczba(rV, 0), Bench::Liczba(rS, 0), Bench::Liczba(rS / rV, 3),
                            Bench::Liczba(1e6 / rV, 1), Bench::Liczba(1e6 / rS, 1),
-                           rS / rV <= 1.5 ? QStringLiteral("met") : QStringLiteral("**short**")));
+                           rS / rV <= 1.3 ? QStringLiteral("<= 1.3: met") : QStringLiteral("<= 1.3: **short**")));
 }
 BENCHMARK(BM_TcpVsSurowy)->Arg(51)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 

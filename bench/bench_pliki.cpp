@@ -18,7 +18,10 @@
 #include "Wykresy.h"
 #include "WykresyPanel.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
@@ -225,10 +228,20 @@ void BM_OdrysujWykresy(benchmark::State &AStan)
 {
     const bool zoom = AStan.range(0) != 0;
     TPliki &p = Pliki();
-    const QString plik = p.Sciezki[{static_cast<int>(TZbiorPobierania::Rejestracja), 1}];
+    QString plik = p.Sciezki[{static_cast<int>(TZbiorPobierania::Rejestracja), 1}];
     if (plik.isEmpty()) {
         AStan.SkipWithError(p.Blad.toStdString().c_str());
         return;
+    }
+    // VANTREL_BENCH_PNG=DIR: the charts as drawn go there, to compare a change's look with the
+    // picture before it. The registration is kept there too, and one found there is used (the
+    // simulator's records follow the clock): two builds then draw the same data.
+    const QString png = qEnvironmentVariable("VANTREL_BENCH_PNG");
+    if (!png.isEmpty()) {
+        const QString stala = QDir(png).filePath(QStringLiteral("rejestracja.dat"));
+        if (!QFile::exists(stala))
+            QFile::copy(plik, stala);
+        plik = stala;
     }
     TOkno okno;
     if (!okno.Panel.WczytajPlik(plik)) {
@@ -252,6 +265,8 @@ void BM_OdrysujWykresy(benchmark::State &AStan)
         ++n;
     }
     const double ms = s / n * 1000;
+    if (!png.isEmpty())
+        okno.Panel.grab().save(QDir(png).filePath(zoom ? QStringLiteral("wykresy_zoom.png") : QStringLiteral("wykresy.png")));
     Bench::Raport(QStringLiteral("fig5.md"),
                   QStringLiteral("| redraw of the five charts, %1 | full | %2 | %3 | | %4 |")
                       .arg(zoom ? QStringLiteral("zoomed to a tenth") : QStringLiteral("unzoomed"))
@@ -259,7 +274,7 @@ void BM_OdrysujWykresy(benchmark::State &AStan)
                       .arg(Bench::Liczba(ms, 2))
                       .arg(ms < 8 ? QStringLiteral("met (< 8 ms)") : QStringLiteral("**short** (>= 8 ms)")));
 }
-BENCHMARK(BM_OdrysujWykresy)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdrysujWykresy)->Arg(0)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // The workspace settings file of a large fleet: read and checked record by record, and the tree
 // made of it. The windows and links the main window then creates are figure 4's.

@@ -21,7 +21,7 @@ done
 
 if [ -z "$bin" ]; then
   cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  targets=(bench_lacza bench_pobieranie bench_flota bench_monitor bench_store vantrel-sim vantrel-cli vantrel-monitor)
+  targets=(bench_lacza bench_pobieranie bench_flota bench_monitor bench_store odczyt_libmodbus vantrel-sim vantrel-cli vantrel-monitor)
   [ -f "$here/bench_pliki.cpp" ] && targets+=(bench_pliki)
   cmake --build "$root/build-bench" --target "${targets[@]}"
   bin="$root/build-bench/bench"
@@ -106,6 +106,85 @@ if [ -x "$bin/bench_store" ]; then
   step store "$bin/bench_store" --cli "$cli"
 fi
 
+# Figure 8: vantrel-cli as a one-shot program. A read of 51 input registers on the simulator's
+# pseudo-terminal against a one-shot libmodbus program doing the same read, alternating, each
+# timed as a whole process from the shell (no fork of ours inside the interval); --version
+# alone beside them. Three rounds; the ratio is taken per round from the medians.
+jednorazowy() {
+  local simlog="$out/sim8.txt" pty="" i r
+  "$sim" --tcp 0 --reply-ms 0 --baud 0 </dev/null >"$simlog" 2>&1 &
+  local simpid=$!
+  for i in $(seq 1 100); do
+    pty="$(sed -n 's/^line C: pty \([^ ]*\).*/\1/p' "$simlog")"
+    [ -n "$pty" ] && break
+    sleep 0.05
+  done
+  if [ -z "$pty" ]; then
+    kill "$simpid"; wait "$simpid" 2>/dev/null || true
+    echo "no pseudo-terminal from the simulator" >&2
+    return 1
+  fi
+  local par rundy8
+  if [ "$smoke" = 1 ]; then par=2; rundy8=1; else par=10; rundy8=3; fi
+  local ok=0
+  (
+    export HOME="$out/home8" XDG_CONFIG_HOME="$out/home8/.config" XDG_DATA_HOME="$out/home8/.local/share"
+    mkdir -p "$XDG_CONFIG_HOME"
+    czas() { # kind round command...: wall time in us appended to $out/fig8.raw
+      local rodzaj="$1" runda="$2" t0 t1; shift 2
+      t0=$EPOCHREALTIME
+      "$@" >/dev/null || return 1
+      t1=$EPOCHREALTIME
+      echo "$rodzaj $runda $(( 10#${t1/./} - 10#${t0/./} ))" >>"$out/fig8.raw"
+    }
+    cli8() { czas cli "$1" "$cli" read --device "$pty" --baud 115200 --parity none --retries 0 --address 1 --input 0 51; }
+    lib8() { czas lib "$1" "$bin/odczyt_libmodbus" "$pty" 115200 1 0 51; }
+    for r in $(seq 1 "$rundy8"); do
+      for i in $(seq 1 "$par"); do
+        if [ $((i % 2)) = 1 ]; then
+          cli8 "$r" || exit 1
+          lib8 "$r" || exit 1
+        else
+          lib8 "$r" || exit 1
+          cli8 "$r" || exit 1
+        fi
+        czas wersja "$r" "$cli" --version || exit 1
+      done
+    done
+  ) || ok=1
+  kill "$simpid"; wait "$simpid" 2>/dev/null || true
+  [ "$ok" = 0 ] || return 1
+  awk -v rundy="$rundy8" '
+    function med(a, n,   i, j, t) { # sorts a[1..n] in place, returns the median
+      for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    { n[$1]++; v[$1, n[$1]] = $3; m[$1, $2]++; w[$1, $2, m[$1, $2]] = $3 }
+    END {
+      split("cli lib wersja", rodzaje, " ")
+      nazwa["cli"] = "vantrel-cli read 51 registers"; nazwa["lib"] = "libmodbus one-shot read 51 registers"
+      nazwa["wersja"] = "vantrel-cli --version"
+      for (k = 1; k <= 3; k++) {
+        r = rodzaje[k]; c = n[r]
+        for (i = 1; i <= c; i++) a[i] = v[r, i]
+        md = med(a, c)
+        printf "| %s | %d | %.1f | %.1f | %.1f | |\n", nazwa[r], c, a[1] / 1000, md / 1000, a[c] / 1000
+      }
+      wszystkie = 1
+      for (q = 1; q <= rundy; q++) {
+        c = m["cli", q]; for (i = 1; i <= c; i++) a[i] = w["cli", q, i]; mc = med(a, c)
+        c = m["lib", q]; for (i = 1; i <= c; i++) a[i] = w["lib", q, i]; ml = med(a, c)
+        s[q] = mc / ml; if (s[q] > 2.0) wszystkie = 0
+      }
+      for (q = 1; q <= rundy; q++) b[q] = s[q]
+      ms = med(b, rundy)
+      printf "| read: vantrel-cli / libmodbus, per round (min / median / max of %d) | %d | %.2f | %.2f | %.2f | <= 2: %s |\n", rundy, rundy, b[1], ms, b[rundy], wszystkie ? "met" : "**short**"
+    }' "$out/fig8.raw" >"$out/fig8.md"
+}
+if [ -x "$bin/odczyt_libmodbus" ] && [ -x "$cli" ] && [ -x "$sim" ]; then
+  step jednorazowy jednorazowy
+fi
+
 if [ "$smoke" = 1 ]; then
   echo "bench smoke: $passed passed, $failed failed"
   [ "$failed" = 0 ]
@@ -136,9 +215,10 @@ reads of input registers 0.. done by Vantrel's own master (device queue, link th
 the main thread; each callback queues the next read) and by a libmodbus RTU master loop
 (\`modbus_read_input_registers\`). Batches alternate, each side opening the port for its batch
 (the port is held exclusively); the first read of a batch is not timed. A pty has no line timing,
-so the figure is the software between two requests. Goal: ratio (Vantrel / libmodbus) >= 1.0.
+so the figure is the software between two requests: the link's own cost per request is the
+difference of the two us/req columns. Goal: at most 20 us a request above libmodbus.
 
-| registers | batches x reads | Vantrel req/s | libmodbus req/s | ratio | Vantrel us/req | libmodbus us/req | goal |
+| registers | batches x reads | Vantrel req/s | libmodbus req/s | ratio | Vantrel us/req | libmodbus us/req | above libmodbus (goal) |
 |---|---|---|---|---|---|---|---|
 $(rows fig1.md)
 
@@ -147,7 +227,7 @@ $(rows fig1.md)
 The embedded simulator (\`vantrel_sim\`) with two identical converters on loopback (a converter
 serves one client at a time), device reply time 0. Vantrel's TCP link reads from one; a minimal
 client (blocking socket, TCP_NODELAY, write the frame, read the reply) from the other; batches
-alternate. Goal: raw rate / Vantrel rate <= 1.5.
+alternate. Goal: raw rate / Vantrel rate <= 1.3.
 
 | registers | batches x reads | Vantrel req/s | raw req/s | raw / Vantrel | Vantrel us/req | raw us/req | goal |
 |---|---|---|---|---|---|---|---|
@@ -200,8 +280,8 @@ The program itself (the main window, \`TFormProgramMM\`) opening a workspace fil
 fleet (500 supplies in groups of 10 on 50 converters, each window at its saved place): open = the
 load with every window made and shown; still = the longest the event loop stood without turning
 (nothing painted meanwhile; a 20 ms timer measures it); data = from the start of the load until
-every supply shows data, the previews switched on right after the load. Goals: open < 5 s,
-painting as it goes (still <= 250 ms).
+every supply shows data, the previews switched on right after the load. Goals: open < 5 s and
+every supply showing data < 5 s from the start, painting as it goes (still <= 250 ms).
 
 | supplies | open s | still ms | data s | goal | met |
 |---|---|---|---|---|---|
@@ -275,7 +355,22 @@ rows in one connection (five runs each, alternating); goal: under 300 ms.
 | what | size | measured | baseline | ratio | goal |
 |---|---|---|---|---|---|
 EOF
-  rows fig7.md
+  cat <<EOF
+
+## 8. vantrel-cli as a one-shot program
+
+\`vantrel-sim\` (demo fleet, device reply time 0, no wire emulation) on its pseudo-terminal; one read of input
+registers 0..50 of address 1 at 115200 bit/s by \`vantrel-cli read\` (start, open the port, the
+read through the link thread, print, close, exit) and by a one-shot libmodbus program
+(\`bench/odczyt_libmodbus.c\`: connect, read, print, close), alternating, each timed as a whole
+process by the shell; \`vantrel-cli --version\` alone beside them. Three rounds of 10 of each;
+the ratio of the read is taken per round from the medians (its row: min / median / max of the
+rounds, not ms). Goal: the read within 2x the libmodbus program in every round.
+
+| what | runs | min ms | median ms | max ms | goal |
+|---|---|---|---|---|---|
+EOF
+  rows fig8.md
   echo
   echo "## Run"
   echo

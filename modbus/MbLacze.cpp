@@ -5,9 +5,16 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QEvent>
+#include <QSocketNotifier>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <linux/futex.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -29,7 +36,27 @@ QString TekstWyjatku(const std::exception_ptr &AWyjatek)
 
 } // namespace
 
-TMbLacze::TMbLacze(TMbMaster *AMaster, TTypLacza ATyp) : FTyp(ATyp), FMaster(AMaster) {}
+// std::atomic<int>::notify_one() makes a system call even when nobody waits; these are the
+// two halves of the same futex, the waiter marked in the value itself.
+void Modbus::FutexCzekaj(std::atomic<int> *AStan, int AWartosc)
+{
+    ::syscall(SYS_futex, reinterpret_cast<int *>(AStan), FUTEX_WAIT_PRIVATE, AWartosc, nullptr, nullptr, 0);
+}
+
+void Modbus::FutexBudz(std::atomic<int> *AStan)
+{
+    ::syscall(SYS_futex, reinterpret_cast<int *>(AStan), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+TMbLacze::TMbLacze(TMbMaster *AMaster, TTypLacza ATyp) : FTyp(ATyp), FMaster(AMaster)
+{
+    FBudzik = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (FBudzik < 0)
+        qFatal("TMbLacze: no eventfd for the hand-over: %s", strerror(errno));
+    // Made on the creating (main) thread: the steps run there.
+    FBudzikNotifier = new QSocketNotifier(FBudzik, QSocketNotifier::Read);
+    QObject::connect(FBudzikNotifier, &QSocketNotifier::activated, FBudzikNotifier, [this] { PrzyjmijKrok(); });
+}
 
 TMbLacze::~TMbLacze()
 {
@@ -38,6 +65,8 @@ TMbLacze::~TMbLacze()
         qCritical("TMbLacze destroyed while its thread runs");
         ZatrzymajWatek();
     }
+    delete FBudzikNotifier;
+    ::close(FBudzik);
 }
 
 quint32 TMbLacze::Tick()
@@ -189,23 +218,22 @@ bool TMbLacze::CzekajNaKoniec(int AMs)
             Modbus::TsanAcquire(this);
             return true;
         }
+        PrzyjmijKrok();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (AMs >= 0 && zegar.elapsed() > AMs)
             return false;
-        // Woken at once by this link's next hand-over or by its end; other threads' events
-        // are looked at every few milliseconds.
-        std::unique_lock<std::mutex> l(FKrokMutex);
-        if (!FKrokWyslany && !FKoniecPetli)
-            FKoniecWarunek.wait_for(l, std::chrono::milliseconds(5));
-        FKrokWyslany = false;
-        if (FKoniecPetli) {
-            l.unlock();
+        if (FKoniecPetli.load(std::memory_order_acquire)) {
             // The loop is over; what is left of the thread ends in a moment.
             if (wait(QDeadlineTimer(AMs < 0 ? 1000 : std::max<qint64>(0, AMs - zegar.elapsed()) + 50))) {
                 Modbus::TsanAcquire(this);
                 return true;
             }
+            continue;
         }
+        // Woken at once by this link's next hand-over or by the end of its loop; other threads'
+        // events are looked at every few milliseconds.
+        pollfd p{FBudzik, POLLIN, 0};
+        ::poll(&p, 1, 5);
     }
 }
 
@@ -241,7 +269,15 @@ bool TMbLacze::WezZadanie(int &AP)
         const TSlot &s = FListaUrzadzen[q];
         if (s.Urzadzenie && !s.Urzadzenie->FKolejka.empty()) {
             AP = q;
-            FZadanie = *s.Urzadzenie->FKolejka.front();
+            FZadanieZrodlo = s.Urzadzenie->FKolejka.front();
+            const TZadanie &z = *FZadanieZrodlo;
+            FZadanie.ZadUrzadzenie = z.ZadUrzadzenie;
+            FZadanie.ZadPowtorz = z.ZadPowtorz;
+            FZadanie.ZadPowtorka = z.ZadPowtorka;
+            FZadanie.ZadOczekiwane = z.ZadOczekiwane;
+            FZadanie.ZadDoWyslania = z.ZadDoWyslania;
+            FZadanie.ZadDane = z.ZadDane;
+            FZadanie.ZadNumer = z.ZadNumer;
             if (FZadanie.ZadPowtorka > FZadanie.ZadPowtorz)
                 FZadanie.ZadPowtorka = 0;
             FZadaniePoz = q;
@@ -310,10 +346,10 @@ void TMbLacze::run()
     }
     FZyje.store(false);
     SyncZdarzenie([this] { SyncKoniec(); });
+    FZadanieZrodlo.reset();
     Modbus::TsanRelease(this);
-    std::lock_guard<std::mutex> l(FKrokMutex);
-    FKoniecPetli = true;
-    FKoniecWarunek.notify_all();
+    FKoniecPetli.store(true, std::memory_order_release);
+    Budz();
 }
 
 void TMbLacze::UstawPodsluch(std::shared_ptr<TPodsluchLacza> APodsluch)
@@ -352,6 +388,7 @@ void TMbLacze::Podsluch(TRamkaLacza::TRodzaj ARodzaj, TRamkaLacza::TWerdykt AWer
 void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
 {
     ATStart = Tick();
+    FZakonczone = false;
     bool fTimeOut = false;
     bool fDane = false;
     bool fWyjatek = false;
@@ -389,7 +426,7 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
             if (FIleOdczytano != 2) {
                 fTimeOut = true;
             } else {
-                const bool wyjatekUrz = (static_cast<quint8>(FBufRX[1]) & 0x80) != 0;
+                const bool wyjatekUrz = (static_cast<quint8>(FBufRX.at(1)) & 0x80) != 0;
                 const quint32 reszta = wyjatekUrz ? 3u
                                                   : (FZadanie.ZadOczekiwane > 2 ? FZadanie.ZadOczekiwane - 2u : 0u);
                 n = 0;
@@ -400,9 +437,9 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                 const bool dlugoscOk = (wyjatekUrz && FIleOdczytano == 5) || FIleOdczytano == FZadanie.ZadOczekiwane;
                 if (!dlugoscOk) {
                     fTimeOut = true;
-                } else if (static_cast<quint8>(FBufRX[0]) != adres
+                } else if (static_cast<quint8>(FBufRX.at(0)) != adres
                            || (FZadanie.ZadDane.size() > 1
-                               && (static_cast<quint8>(FBufRX[1]) & 0x7F) != (static_cast<quint8>(FZadanie.ZadDane[1]) & 0x7F))) {
+                               && (static_cast<quint8>(FBufRX.at(1)) & 0x7F) != (static_cast<quint8>(FZadanie.ZadDane.at(1)) & 0x7F))) {
                     // Another function's reply is some other request's, even with a good CRC.
                     fDane = true;
                     TStatystykaLacza::Dodaj(FStatystyka.BledyAdresu);
@@ -427,19 +464,30 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
                 const QByteArray odebrane = FBufRX.left(static_cast<qsizetype>(FIleOdczytano));
                 TRamkaLacza::TWerdykt w = TRamkaLacza::wDobra;
                 if (fOdebrano)
-                    w = (static_cast<quint8>(FBufRX[1]) & 0x80) ? TRamkaLacza::wWyjatek : TRamkaLacza::wDobra;
+                    w = (static_cast<quint8>(FBufRX.at(1)) & 0x80) ? TRamkaLacza::wWyjatek : TRamkaLacza::wDobra;
                 else if (fTimeOut)
                     w = FIleOdczytano == 0 ? TRamkaLacza::wBrak : TRamkaLacza::wZlaDlugosc;
                 else if (fDane)
-                    w = static_cast<quint8>(FBufRX[0]) != adres ? TRamkaLacza::wZlyAdres : TRamkaLacza::wZlyCrc;
+                    w = static_cast<quint8>(FBufRX.at(0)) != adres ? TRamkaLacza::wZlyAdres : TRamkaLacza::wZlyCrc;
                 Podsluch(fTimeOut ? TRamkaLacza::rTimeOut : TRamkaLacza::rOdebrana, w, odebrane);
             }
-            // A good reply and the progress report go over in one hand-over: each one costs
-            // two thread switches, which were most of the time between two requests.
+            // A good reply, the progress report and the end of the request (with the empty
+            // queue's event) go over in one hand-over: each one costs two thread switches,
+            // which were most of the time between two requests.
             if (fOdebrano)
-                SyncKrok([this] {
+                SyncKrok([this, AP] {
                     SyncOdebrano();
                     SyncOdpowiedz();
+                    FZakonczone = true;
+                    ++FZadanie.ZadPowtorka;
+                    FZadanieZrodlo.reset(); // the callback's captures go on this thread
+                    if (ZakonczZadanie(AP)) {
+                        try {
+                            SyncKolejkaPusta();
+                        } catch (...) {
+                            ZalogujZdarzenie(std::current_exception());
+                        }
+                    }
                 });
             else
                 SyncKrok([this] { SyncOdpowiedz(); });
@@ -470,6 +518,8 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
     }
     if (fTimeOut)
         TStatystykaLacza::Dodaj(FStatystyka.TimeOuty);
+    if (FZakonczone)
+        return;
 
     ++FZadanie.ZadPowtorka;
     const bool wyczerpane = FZadanie.ZadPowtorka > FZadanie.ZadPowtorz;
@@ -492,66 +542,65 @@ void TMbLacze::Proba(int AP, quint32 &ATStart, quint32 &ATGood)
     }
 }
 
-// The hand-over is a posted event plus a wait on our own mailbox, the same order and blocking
-// as a blocking queued call; all the data goes through the mailbox's mutex, which thread
-// checkers can see (Qt's own queue is invisible to them).
-std::exception_ptr TMbLacze::Synchronizuj(const std::function<void()> &AKrok)
+// The hand-over: the step is published through FKrokStan, the main thread is woken through
+// the eventfd (its event loop watches it, as CzekajNaKoniec does), and this thread sleeps on
+// FKrokStan only if the step is not done by the time it looks: one wake-up each way, nothing
+// allocated, no lock the two threads contend for.
+std::exception_ptr TMbLacze::Synchronizuj(TKrok AKrok, void *AKontekst)
 {
-    std::unique_lock<std::mutex> l(FKrokMutex);
-    FKrok = &AKrok;
+    FKrok = AKrok;
+    FKrokKontekst = AKontekst;
     FKrokBlad = nullptr;
-    FKrokGotowy = false;
-    auto *zdarzenie = new QEvent(ZdarzenieKroku()); // made under the lock the receiver takes first
-    l.unlock();
-    QCoreApplication::postEvent(this, zdarzenie);
-    l.lock();
-    FKrokWyslany = true;
-    FKoniecWarunek.notify_one();
-    FKrokWarunek.wait(l, [this] { return FKrokGotowy; });
+    FKrokStan.store(ksCzeka, std::memory_order_release);
+    Budz();
+    // Sleeps only when the step is not done yet, with a mark that tells the main thread to wake
+    // it. No spinning first: on a fleet the looks cost more CPU than the sleeps they saved, and
+    // a single link's time per request did not change with them (the main thread's own wake-up
+    // is what it waits for).
+    for (int s = FKrokStan.load(std::memory_order_acquire); s != ksGotowy; s = FKrokStan.load(std::memory_order_acquire)) {
+        if (!(s & ksSpi) && !FKrokStan.compare_exchange_weak(s, s | ksSpi, std::memory_order_acq_rel))
+            continue;
+        Modbus::FutexCzekaj(&FKrokStan, s | ksSpi);
+    }
+    FKrokStan.store(ksBrak, std::memory_order_relaxed);
     FKrok = nullptr;
+    FKrokKontekst = nullptr;
     return std::exchange(FKrokBlad, nullptr);
 }
 
-QEvent::Type TMbLacze::ZdarzenieKroku()
+void TMbLacze::Budz()
 {
-    static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return typ;
+    const quint64 jeden = 1;
+    while (::write(FBudzik, &jeden, sizeof jeden) < 0 && errno == EINTR) {
+    }
 }
 
-bool TMbLacze::event(QEvent *AZdarzenie)
+void TMbLacze::PrzyjmijKrok()
 {
-    std::unique_lock<std::mutex> l(FKrokMutex);
-    if (AZdarzenie->type() != ZdarzenieKroku()) {
-        l.unlock();
-        return QThread::event(AZdarzenie);
+    quint64 ile = 0;
+    while (::read(FBudzik, &ile, sizeof ile) < 0 && errno == EINTR) {
     }
-    const std::function<void()> *krok = FKrok;
-    l.unlock();
+    // Taken once: a step that runs an event loop of its own sees its own wake-up as done.
+    int czeka = FKrokStan.load(std::memory_order_acquire);
+    do {
+        if ((czeka & ~ksSpi) != ksCzeka)
+            return;
+    } while (!FKrokStan.compare_exchange_weak(czeka, ksTrwa | (czeka & ksSpi), std::memory_order_acquire,
+                                              std::memory_order_acquire));
     std::exception_ptr blad;
-    if (krok) {
-        try {
-            (*krok)();
-        } catch (...) {
-            blad = std::current_exception();
-        }
+    try {
+        FKrok(FKrokKontekst);
+    } catch (...) {
+        blad = std::current_exception();
     }
-    l.lock();
     FKrokBlad = blad;
-    FKrokGotowy = true;
-    FKrokWarunek.notify_one();
-    return true;
+    if (FKrokStan.exchange(ksGotowy, std::memory_order_acq_rel) & ksSpi)
+        Modbus::FutexBudz(&FKrokStan);
 }
 
-void TMbLacze::SyncKrok(const std::function<void()> &AKrok)
+void TMbLacze::ZalogujZdarzenie(const std::exception_ptr &ABlad)
 {
-    if (auto blad = Synchronizuj(AKrok))
-        std::rethrow_exception(blad);
-}
-
-void TMbLacze::SyncZdarzenie(const std::function<void()> &AKrok)
-{
-    if (auto blad = Synchronizuj(AKrok))
-        qWarning() << "Link event handler raised:" << TekstWyjatku(blad);
+    qWarning() << "Link event handler raised:" << TekstWyjatku(ABlad);
 }
 
 bool TMbLacze::ZadanieAktualne() const
@@ -594,8 +643,9 @@ void TMbLacze::SyncOdebrano()
         return;
     if (TMbOknoInfo *o = FZadanie.ZadUrzadzenie->OknoInfo())
         o->Zestawilem();
-    if (FZadanie.ZadPoOdbiorze)
-        FZadanie.ZadPoOdbiorze(FBufRX);
+    // Held by FZadanieZrodlo: a callback that deletes its device (and the queue) runs to its end.
+    if (FZadanieZrodlo && FZadanieZrodlo->ZadPoOdbiorze)
+        FZadanieZrodlo->ZadPoOdbiorze(FBufRX);
 }
 
 void TMbLacze::SyncBlad(TRodzajBledu ARodzaj, bool AWyczerpane)

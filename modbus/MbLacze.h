@@ -35,13 +35,14 @@
 //    locked: the link thread reads them at the next Wyslij.
 //  - Never touch a device, its window or a callback from the link thread: that is what the
 //    main-thread steps are for.
+//  - The steps reach the main thread through a socket notifier: an event loop run with
+//    QEventLoop::ExcludeSocketNotifiers holds every link until it returns.
 #include "KonfigLacza.h"
 #include "MbTypy.h"
 #include "MbZamek.h"
 #include "PodsluchLacza.h"
 #include "StatystykaLacza.h"
 
-#include <QEvent>
 #include <QThread>
 #include <QVector>
 
@@ -50,6 +51,15 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+
+class QSocketNotifier;
+
+namespace Modbus {
+// Sleeps while *AStan == AWartosc (or until woken); wakes one sleeper.
+void FutexCzekaj(std::atomic<int> *AStan, int AWartosc);
+void FutexBudz(std::atomic<int> *AStan);
+static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+} // namespace Modbus
 
 class TMbLacze : public QThread
 {
@@ -123,7 +133,6 @@ protected:
     virtual void CzekajNaCisze() {}
 
     void run() override;
-    bool event(QEvent *AZdarzenie) override;
 
     TIdBytes FBufRX;
     quint32 FIleOdczytano = 0;
@@ -156,10 +165,29 @@ private:
     void Proba(int AP, quint32 &ATStart, quint32 &ATGood);
     quint32 NajdluzszyOkres() const;
 
-    // Runs AKrok on the main thread while this thread waits; returns what it threw.
-    std::exception_ptr Synchronizuj(const std::function<void()> &AKrok);
-    void SyncKrok(const std::function<void()> &AKrok);        // rethrows here
-    void SyncZdarzenie(const std::function<void()> &AKrok);   // logs and drops
+    // Runs AKrok on the main thread while this thread waits; returns what it threw. The step
+    // is taken by reference (no copy, nothing allocated).
+    using TKrok = void (*)(void *AKontekst);
+    std::exception_ptr Synchronizuj(TKrok AKrok, void *AKontekst);
+    template <typename F> std::exception_ptr Synchronizuj(F &AKrok)
+    {
+        return Synchronizuj([](void *AK) { (*static_cast<F *>(AK))(); }, &AKrok);
+    }
+    template <typename F> void SyncKrok(F &&AKrok) // rethrows here
+    {
+        if (auto blad = Synchronizuj(AKrok))
+            std::rethrow_exception(blad);
+    }
+    template <typename F> void SyncZdarzenie(F &&AKrok) // logs and drops
+    {
+        if (auto blad = Synchronizuj(AKrok))
+            ZalogujZdarzenie(blad);
+    }
+    static void ZalogujZdarzenie(const std::exception_ptr &ABlad);
+    // Main thread: runs the step this thread is waiting for, if there is one.
+    void PrzyjmijKrok();
+    // Link thread: wakes the main thread (a step is waiting, or the loop has ended).
+    void Budz();
     bool ZadanieAktualne() const;
 
     void SyncOdpowiedz();
@@ -187,9 +215,12 @@ private:
     QVector<TSlot> FListaUrzadzen;
 
     // Where FZadanie came from: slot and attachment serial (read on the main thread
-    // during a hand-over).
+    // during a hand-over), and the queued request itself, whose callback is called from there
+    // (FZadanie is a copy without it: a callback copied per request allocates).
     int FZadaniePoz = -1;
     quint64 FZadanieSlot = 0;
+    std::shared_ptr<TZadanie> FZadanieZrodlo;
+    bool FZakonczone = false; // the reply's step also finished the request
 
     std::atomic<bool> FPodsluchWl{false};
     std::mutex FPodsluchMutex;
@@ -198,15 +229,16 @@ private:
     std::mutex FSenMutex;
     std::condition_variable FSen;
 
-    // Mailbox of the main-thread hand-over (one step at a time per link).
-    static QEvent::Type ZdarzenieKroku();
-    std::mutex FKrokMutex;
-    std::condition_variable FKrokWarunek;
-    const std::function<void()> *FKrok = nullptr;
+    // The main-thread hand-over: one step at a time per link. The step and its result pass
+    // through FKrokStan (release/acquire, visible to thread checkers); FBudzik, an eventfd, wakes
+    // the main thread's event loop through FBudzikNotifier, or CzekajNaKoniec directly. The link
+    // thread sleeps on FKrokStan only when the step is not done yet.
+    enum : int { ksBrak = 0, ksCzeka = 1, ksTrwa = 2, ksGotowy = 3, ksSpi = 0x10 /* the link thread sleeps */ };
+    std::atomic<int> FKrokStan{ksBrak};
+    TKrok FKrok = nullptr;
+    void *FKrokKontekst = nullptr;
     std::exception_ptr FKrokBlad;
-    bool FKrokGotowy = false;
-    // Wakes CzekajNaKoniec on the main thread: a hand-over was posted, or the loop has ended.
-    std::condition_variable FKoniecWarunek;
-    bool FKrokWyslany = false;
-    bool FKoniecPetli = false;
+    int FBudzik = -1;
+    QSocketNotifier *FBudzikNotifier = nullptr;
+    std::atomic<bool> FKoniecPetli{false};
 };

@@ -19,6 +19,7 @@
 #include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(LogMbLaczeCom, "vantrel.modbus.com")
 
@@ -290,7 +291,7 @@ bool TMbLaczeCom::Wyslij()
     return true;
 }
 
-void TMbLaczeCom::Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebrano)
+void TMbLaczeCom::Czytaj(quint32 AIlosc, quint32 AOffset, bool ADopisz, quint32 &AOdebrano)
 {
     AOdebrano = 0;
     if (FBufRX.size() < static_cast<qsizetype>(BuforRX))
@@ -302,28 +303,34 @@ void TMbLaczeCom::Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebra
     const quint32 ile = std::min(AIlosc, BuforRX - AOffset);
     char *cel = FBufRX.data() + AOffset;
     const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(FCzasOdczytu);
-    // Read first: the rest of a reply is usually there already, and a poll() before it is a
-    // system call and a wake-up for nothing. With VMIN 0 a read of an empty line returns 0, so
+    // The rest of a reply is read first: it is usually there already, and a poll() before it
+    // is a system call and a wake-up for nothing. The header, right after the request, cannot
+    // be there yet: that read waits first. With VMIN 0 a read of an empty line returns 0, so
     // only a 0 right after poll() said readable means the line hung up.
     bool poPollu = false;
+    bool czekajNajpierw = !ADopisz;
     while (AOdebrano < ile) {
-        const ssize_t n = ::read(FPortHandle, cel + AOdebrano, ile - AOdebrano);
-        if (n > 0) {
-            AOdebrano += static_cast<quint32>(n);
-            poPollu = false;
-            continue;
+        if (!std::exchange(czekajNajpierw, false)) {
+            const ssize_t n = ::read(FPortHandle, cel + AOdebrano, ile - AOdebrano);
+            if (n > 0) {
+                AOdebrano += static_cast<quint32>(n);
+                poPollu = false;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if ((n < 0 && errno != EAGAIN) || (n == 0 && poPollu))
+                // Readable but nothing to read, or an error: the device is gone (unplugged adapter).
+                Blad(Tekst(TxtOdczyt), n < 0 ? Errno(QStringLiteral("reading from"), FSciezka, errno)
+                                             : QStringLiteral("%1: the line hung up").arg(FSciezka));
         }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if ((n < 0 && errno != EAGAIN) || (n == 0 && poPollu))
-            // Readable but nothing to read, or an error: the device is gone (unplugged adapter).
-            Blad(Tekst(TxtOdczyt), n < 0 ? Errno(QStringLiteral("reading from"), FSciezka, errno)
-                                         : QStringLiteral("%1: the line hung up").arg(FSciezka));
         pollfd p{FPortHandle, POLLIN, 0};
         const int r = ::poll(&p, 1, std::min(Zostalo(koniec), KPlasterOdczytu));
         if (r == 0) {
-            if (Zostalo(koniec) > 0 && !Konczy())
+            if (Zostalo(koniec) > 0 && !Konczy()) {
+                czekajNajpierw = true; // nothing came in the slice: nothing to read either
                 continue;
+            }
             return; // time-out (or the link is stopping): what arrived is the answer
         }
         if (r < 0) {

@@ -363,6 +363,34 @@ quint64 TKlientTcp::Wyczysc(quint64 ALimitBajtow, quint32 ALimitMs, const TPrzer
     return razem;
 }
 
+bool TKlientTcp::WyczyscPolaczony(quint64 ALimitBajtow, quint32 ALimitMs, const TPrzerwij &APrzerwij)
+{
+    const int g = Gniazdo();
+    if (g < 0)
+        return false;
+    const auto koniec = TZegar::now() + std::chrono::milliseconds(ALimitMs);
+    char smieci[4096];
+    quint64 razem = 0;
+    while (razem < ALimitBajtow) {
+        const ssize_t n = ::recv(g, smieci, sizeof(smieci), MSG_DONTWAIT);
+        if (n > 0) {
+            razem += static_cast<quint64>(n);
+            if ((APrzerwij && APrzerwij()) || Pozostalo(koniec) == 0)
+                break;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
+        // 0: the peer closed; any other error: reset or gone.
+        Rozlacz();
+        return false;
+    }
+    // A flood stopped by the limits: the connection is judged as Polaczony() does.
+    return Polaczony();
+}
+
 quint64 TKlientTcp::CzekajNaCisze(quint32 ACiszaMs, quint32 ALimitMs, quint64 ALimitBajtow,
                                   const TPrzerwij &APrzerwij)
 {
@@ -432,13 +460,17 @@ void TKlientTcp::Zapisz(const char *ADane, qsizetype ADlugosc, quint32 ACzasMs, 
     }
 }
 
-quint32 TKlientTcp::Czytaj(char *ACel, quint32 AIlosc, quint32 ACzasMs, const TPrzerwij &APrzerwij)
+quint32 TKlientTcp::Czytaj(char *ACel, quint32 AIlosc, quint32 ACzasMs, const TPrzerwij &APrzerwij, bool APollNajpierw)
 {
     const int g = Gniazdo();
     if (g < 0)
         return 0;
     const auto koniec = TZegar::now() + std::chrono::milliseconds(ACzasMs);
     quint32 jest = 0;
+    if (APollNajpierw && AIlosc > 0) {
+        pollfd p{g, POLLIN, 0};
+        ::poll(&p, 1, std::min(Pozostalo(koniec), KPlaster));
+    }
     while (jest < AIlosc) {
         const ssize_t n = ::recv(g, ACel + jest, AIlosc - jest, MSG_DONTWAIT);
         if (n > 0) {
@@ -583,16 +615,15 @@ bool TMbLaczeTcp::Wyslij()
         SetNiePytaj(2000);
         throw EModbus(blad);
     }
-    if (!FIdTcpClient->Polaczony()) {
+    // No transaction id in RTU frames: whatever is still waiting belongs to an earlier request
+    // and would be taken for the reply to this one. The same reads find a dead connection.
+    if (!FIdTcpClient->WyczyscPolaczony(KLimitCzyszczenia, KCzasCzyszczenia, [this] { return Przerwac(); })) {
         // The flag is ours now, so the client is left to the new attempt.
         OdpalTcp(false);
         SetNiePytaj(2000);
         throw EModbus(QStringLiteral("10054"));
     }
     try {
-        // No transaction id in RTU frames: whatever is still waiting belongs to an earlier
-        // request and would be taken for the reply to this one.
-        FIdTcpClient->Wyczysc(KLimitCzyszczenia, KCzasCzyszczenia, [this] { return Przerwac(); });
         const auto n = std::min<qsizetype>(FZadanie.ZadDoWyslania, FZadanie.ZadDane.size());
         FIdTcpClient->Zapisz(FZadanie.ZadDane.constData(), n, std::max<quint32>(1000, TimeOut()),
                              [this] { return Przerwac(); });
@@ -604,14 +635,16 @@ bool TMbLaczeTcp::Wyslij()
     return NiePytaj() == 0;
 }
 
-void TMbLaczeTcp::Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebrano)
+void TMbLaczeTcp::Czytaj(quint32 AIlosc, quint32 AOffset, bool ADopisz, quint32 &AOdebrano)
 {
     AOdebrano = 0;
     if (!FIdTcpClient || FProbujePolaczyc.load())
         return;
     const auto poczatek = static_cast<qsizetype>(AOffset);
     FBufRX.resize(poczatek + static_cast<qsizetype>(AIlosc));
-    const quint32 n = FIdTcpClient->Czytaj(FBufRX.data() + poczatek, AIlosc, TimeOut(), [this] { return Przerwac(); });
+    // The header is the first read after the request: wait first. The rest is usually there.
+    const quint32 n =
+        FIdTcpClient->Czytaj(FBufRX.data() + poczatek, AIlosc, TimeOut(), [this] { return Przerwac(); }, !ADopisz);
     FBufRX.resize(poczatek + static_cast<qsizetype>(n));
     AOdebrano = n;
 }

@@ -49,6 +49,9 @@ public:
     // Drops the bytes already received: at most ALimitBajtow, for at most ALimitMs (a peer that
     // floods the line must not hold the link); returns how many were dropped.
     quint64 Wyczysc(quint64 ALimitBajtow, quint32 ALimitMs, const TPrzerwij &APrzerwij);
+    // Polaczony() and Wyczysc() in one: the reads that drop what is waiting also find a closed
+    // or reset connection (which is closed). True when connected.
+    bool WyczyscPolaczony(quint64 ALimitBajtow, quint32 ALimitMs, const TPrzerwij &APrzerwij);
     // Drops what arrives until nothing has come for ACiszaMs, for at most ALimitMs and
     // ALimitBajtow in all; returns how many bytes were dropped.
     quint64 CzekajNaCisze(quint32 ACiszaMs, quint32 ALimitMs, quint64 ALimitBajtow, const TPrzerwij &APrzerwij);
@@ -56,8 +59,9 @@ public:
     void Zapisz(const QByteArray &ADane, quint32 ACzasMs, const TPrzerwij &APrzerwij);
     void Zapisz(const char *ADane, qsizetype ADlugosc, quint32 ACzasMs, const TPrzerwij &APrzerwij);
     // Reads up to AIlosc bytes into ACel within ACzasMs in total; returns how many arrived
-    // (fewer on a time-out, a closed connection or an error). Never raises.
-    quint32 Czytaj(char *ACel, quint32 AIlosc, quint32 ACzasMs, const TPrzerwij &APrzerwij);
+    // (fewer on a time-out, a closed connection or an error). Never raises. APollNajpierw: wait
+    // before the first read (right after a request nothing of its reply can be there yet).
+    quint32 Czytaj(char *ACel, quint32 AIlosc, quint32 ACzasMs, const TPrzerwij &APrzerwij, bool APollNajpierw = false);
 
 private:
     int Gniazdo() const;

@@ -154,7 +154,7 @@ void TMbUrzadzenie::DodajZadanie(TIdBytes ARamka, quint8 APowtorz, TMbOdpowiedz 
         return;
     const quint16 oczekiwane = Modbus::DlugoscOdpowiedzi(ARamka);
     Modbus::ZapiszCrc(ARamka);
-    auto z = std::make_unique<TZadanie>();
+    auto z = std::make_shared<TZadanie>();
     z->ZadUrzadzenie = this;
     z->ZadPowtorz = APowtorz;
     z->ZadPowtorka = 0;
@@ -176,7 +176,7 @@ void TMbUrzadzenie::KasujKolejke()
         FKolejka.clear();
         return;
     }
-    std::deque<std::unique_ptr<TZadanie>> stare;
+    std::deque<std::shared_ptr<TZadanie>> stare;
     {
         TMbZapis l(FLacze->FSync);
         stare.swap(FKolejka);

@@ -62,6 +62,6 @@ private:
     std::atomic<quint32> FPodgladOkres{1000};
     TMbLacze *FLacze = nullptr;
     TMbMaster *FMaster;
-    std::deque<std::unique_ptr<TZadanie>> FKolejka; // guarded by the link's FSync
+    std::deque<std::shared_ptr<TZadanie>> FKolejka; // guarded by the link's FSync
     std::unique_ptr<TMbOknoInfo> FOknoInfo;
 };

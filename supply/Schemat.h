@@ -147,6 +147,8 @@ struct TElementSchematu
     int Stan = -1;              // images: -1 not drawn, 0 open, 1 closed
     bool NaWierzchu = false;    // fuses: in front of the wires (blown)
     int Znacznik = 0;           // buttons: output bit
+
+    bool operator==(const TElementSchematu &) const = default;
 };
 
 // One symbol as lines of pen width Pioro in the image's own coordinates.
@@ -195,6 +197,8 @@ public:
     TSchemat();
 
     const TElementSchematu &E(TElement AE) const { return FE[AE]; }
+    // Every element as it stands (what a drawing of the schematic shows).
+    const std::array<TElementSchematu, eLiczbaElementow> &Elementy() const { return FE; }
     QRect Prostokat(TElement AE) const { return FE[AE].Geometria; }
     // Rectangle relative to the element's schematic (the schematic's own is in the background).
     QRect ProstokatWSchemacie(TElement AE) const;

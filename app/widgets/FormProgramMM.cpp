@@ -47,6 +47,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -600,6 +601,9 @@ void TFormProgramMM::ZbudujObszar(const Ustawienia::TObszar &AObszar)
     // A large workspace takes seconds: the windows made so far are painted as it goes.
     QElapsedTimer odMalowania;
     odMalowania.start();
+    // Shown without activating each (the workspace would activate every one in turn); the last
+    // one made is activated once they all stand, as it was when each was.
+    const QScopedValueRollback<bool> budowa(FBudujeObszar, true);
     for (const Ustawienia::TZasilaczObszaru &z : AObszar.Zasilacze) {
         TFormZasilacz *okno = DodajZasilacz(z.Nazwa, z.Adres, z.PodgladOkres, nullptr);
         Ustawienia::PolaczZasilacz(*FMaster, okno->Urzadzenie(), z.Lacze, onKoniec);
@@ -613,6 +617,9 @@ void TFormProgramMM::ZbudujObszar(const Ustawienia::TObszar &AObszar)
             odMalowania.restart();
         }
     }
+    if (!okna.isEmpty())
+        if (QMdiSubWindow *pod = PodOkno(okna.last()))
+            ObszarOkien->setActiveSubWindow(pod);
     // The states once every window stands: the workspace maximises whichever window comes up
     // while one is maximised, so that one goes last.
     for (int i = 0; i < okna.size(); ++i)
@@ -836,7 +843,10 @@ TFormZasilacz *TFormProgramMM::DodajZasilacz(const QString &ANazwa, quint8 AAdre
         if (Drzewo)
             Drzewo->UsunWezel(Drzewo->WezelOkna(z));
     });
-    okno->show();
+    if (FBudujeObszar)
+        okno->PokazBezAktywacji();
+    else
+        okno->show();
     return okno;
 }
 

@@ -241,4 +241,6 @@ private:
     std::unique_ptr<TSymulator> FSymulator;
     std::optional<TStronaKodowa> FStronaDemo;
     bool FPokazany = false;
+    // A workspace being opened: its windows are shown without activating each.
+    bool FBudujeObszar = false;
 };

@@ -10,8 +10,71 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
-class TTickerCzasu : public QCPAxisTickerDateTime
+// A redraw with the axis's range unchanged (new data in a fixed view, a repaint, the other
+// charts following one) makes the same ticks and labels again; the date labels cost most of
+// a plot's layout. The ticks of the last range are kept while nothing they come from changes.
+template <class TTicker>
+class TTickiPamietane : public TTicker
+{
+public:
+    using TTicker::TTicker;
+
+    void generate(const QCPRange &ARange, const QLocale &ALocale, QChar AFormat, int APrecyzja, QVector<double> &ATicks,
+                  QVector<double> *APodTicki, QVector<QString> *AEtykiety) override
+    {
+        const TKlucz k{ARange.lower, ARange.upper, ALocale, AFormat, APrecyzja, this->tickCount(), this->tickOrigin(),
+                       Krok(), FormatCzasu(), APodTicki != nullptr, AEtykiety != nullptr};
+        if (!FJest || !(k == FKlucz)) {
+            FTicki.clear();
+            FPodTicki.clear();
+            FEtykiety.clear();
+            TTicker::generate(ARange, ALocale, AFormat, APrecyzja, FTicki, k.PodTicki ? &FPodTicki : nullptr,
+                              k.Etykiety ? &FEtykiety : nullptr);
+            FKlucz = k;
+            FJest = true;
+        }
+        ATicks = FTicki;
+        if (APodTicki)
+            *APodTicki = FPodTicki;
+        if (AEtykiety)
+            *AEtykiety = FEtykiety;
+    }
+
+private:
+    struct TKlucz
+    {
+        double Od = 0, Do = 0;
+        QLocale Jezyk;
+        QChar Format;
+        int Precyzja = 0, Ile = 0;
+        double Poczatek = 0, Krok = 0;
+        QString FormatCzasu;
+        bool PodTicki = false, Etykiety = false;
+        bool operator==(const TKlucz &) const = default;
+    };
+    double Krok() const
+    {
+        if constexpr (std::is_base_of_v<QCPAxisTickerFixed, TTicker>)
+            return this->tickStep();
+        else
+            return 0;
+    }
+    QString FormatCzasu() const
+    {
+        if constexpr (std::is_base_of_v<QCPAxisTickerDateTime, TTicker>)
+            return this->dateTimeFormat();
+        else
+            return QString();
+    }
+    bool FJest = false;
+    TKlucz FKlucz;
+    QVector<double> FTicki, FPodTicki;
+    QVector<QString> FEtykiety;
+};
+
+class TTickerCzasu : public TTickiPamietane<QCPAxisTickerDateTime>
 {
 public:
     TTickerCzasu();

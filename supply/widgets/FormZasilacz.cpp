@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -31,6 +32,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +65,65 @@ protected:
         const QRect r = contentsRect().adjusted(2, 0, -2, 0);
         p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
     }
+};
+
+// One 100 ms cycle for every supply window of the program. A timer each cost the event loop a
+// timer event per window and tick: with hundreds of windows, more than the steps themselves.
+// (Stepping a tenth of the windows every 10 ms was tried: the replies then came spread out, each
+// waking the main thread on its own, and that cost more than the cycle saved.) A window joins
+// at its creation and leaves at its end; the windows step in the order they came. A step is
+// short (it sends and redraws; replies and notices come from the link's hand-over), so one
+// window's step never holds up the cycle of the others.
+class TCyklOkien : public QObject
+{
+public:
+    static void Dodaj(TFormZasilacz *AOkno)
+    {
+        if (!GCykl)
+            GCykl = new TCyklOkien(QCoreApplication::instance());
+        GCykl->FOkna.append(AOkno);
+        if (!GCykl->FTimer.isActive())
+            GCykl->FTimer.start();
+    }
+    static void Usun(TFormZasilacz *AOkno)
+    {
+        if (!GCykl)
+            return;
+        const qsizetype i = GCykl->FOkna.indexOf(AOkno);
+        if (i < 0)
+            return;
+        // During a step the list keeps its places: the slot is emptied and dropped after it.
+        if (GCykl->FWKroku > 0)
+            GCykl->FOkna[i] = nullptr;
+        else
+            GCykl->FOkna.remove(i);
+        if (std::none_of(GCykl->FOkna.cbegin(), GCykl->FOkna.cend(), [](const TFormZasilacz *o) { return o; }))
+            GCykl->FTimer.stop();
+    }
+
+private:
+    explicit TCyklOkien(QObject *ARodzic) : QObject(ARodzic)
+    {
+        FTimer.setObjectName(QStringLiteral("TimerCykl"));
+        FTimer.setInterval(KOkresCyklu);
+        connect(&FTimer, &QTimer::timeout, this, &TCyklOkien::Krok);
+    }
+    void Krok()
+    {
+        ++FWKroku;
+        // Windows made during the step wait for the next one.
+        const qsizetype n = FOkna.size();
+        for (qsizetype i = 0; i < n && i < FOkna.size(); ++i)
+            if (TFormZasilacz *o = FOkna[i])
+                o->TimerCyklTimer();
+        if (--FWKroku == 0)
+            FOkna.removeAll(nullptr);
+    }
+
+    static inline QPointer<TCyklOkien> GCykl;
+    QTimer FTimer;
+    QList<TFormZasilacz *> FOkna;
+    int FWKroku = 0;
 };
 
 } // namespace
@@ -120,17 +182,13 @@ TFormZasilacz::TFormZasilacz(QWidget *AOwner, TMbMaster *AMaster, quint8 AAdres)
 
     Przetlumacz();
 
-    // Runs from creation to destruction; with the preview off it keeps the stale appearance.
-    TimerCykl = new QTimer(this);
-    TimerCykl->setObjectName(QStringLiteral("TimerCykl"));
-    TimerCykl->setInterval(KOkresCyklu);
-    connect(TimerCykl, &QTimer::timeout, this, &TFormZasilacz::TimerCyklTimer);
-    TimerCykl->start();
+    // Steps from creation to destruction; with the preview off it keeps the stale appearance.
+    TCyklOkien::Dodaj(this);
 }
 
 TFormZasilacz::~TFormZasilacz()
 {
-    TimerCykl->stop();
+    TCyklOkien::Usun(this);
     Zdarzenie(TZdarzenieOkna::Koniec);
     ZdarzeniePodgladu = nullptr;
     // A widget a toolbar hosts is handed back with setParent at the toolbar's end, and that walks
@@ -175,9 +233,10 @@ void TFormZasilacz::UtworzKontrolki()
     Zakladki->setObjectName(QStringLiteral("Zakladki"));
     PageControl = new TPageControl(this, Zakladki);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(PageControl);
+    // No layout of its own (resizeEvent fills the window with the tabs): a change of any label
+    // inside re-lays the window up to here and no further. With a layout it reached the
+    // workspace frame, which measures and elides its title again each time.
+    PageControl->setGeometry(rect());
 
     UtworzPodglad();
     // The charts and the history are built when one of their tabs is first shown: most windows
@@ -647,6 +706,19 @@ void TFormZasilacz::PodlaczPodOkno()
         FormActivate();
 }
 
+void TFormZasilacz::PokazBezAktywacji()
+{
+    // The frame activates itself on its show and on this window's, but never while disabled.
+    auto *ramka = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!ramka || !ramka->isEnabled()) {
+        show();
+        return;
+    }
+    ramka->setEnabled(false);
+    show();
+    ramka->setEnabled(true);
+}
+
 void TFormZasilacz::showEvent(QShowEvent *AEvent)
 {
     QWidget::showEvent(AEvent);
@@ -655,6 +727,12 @@ void TFormZasilacz::showEvent(QShowEvent *AEvent)
         FPokazany = true;
         PageControl->setCurrentIndex(zPodglad);
     }
+}
+
+void TFormZasilacz::resizeEvent(QResizeEvent *AEvent)
+{
+    QWidget::resizeEvent(AEvent);
+    PageControl->setGeometry(rect());
 }
 
 void TFormZasilacz::closeEvent(QCloseEvent *AEvent)

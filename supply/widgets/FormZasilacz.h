@@ -96,7 +96,6 @@ public:
     QToolBar *ToolBarHistoria = nullptr;
     QToolButton *BtnPodgladHistoria = nullptr;
     TPanelHistorii *PanelHistorii = nullptr;
-    QTimer *TimerCykl = nullptr;
 
     TPodgladZasilacza &Podglad() const { return *FPodglad; }
     TTabeleHistorii &Tabele() const { return *FTabele; }
@@ -147,6 +146,7 @@ public:
 
     void ActPodgladExecute();
     void BtnUstawieniaClick();
+    // One 100 ms step; every window's comes from the one cycle the windows share.
     void TimerCyklTimer();
     void PageControlChange();
 
@@ -154,8 +154,15 @@ public:
     void FormActivate();
     void FormDeactivate();
 
+    // Shows the window in its workspace frame without making it the active one. The workspace
+    // activates every sub-window it shows, and with that lays out and elides the title of the one
+    // it deactivates: opening hundreds of windows spent most of its time there. A workspace opened
+    // this way activates one window at the end; clicks and the tree activate as ever.
+    void PokazBezAktywacji();
+
 protected:
     void showEvent(QShowEvent *AEvent) override;
+    void resizeEvent(QResizeEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
     void changeEvent(QEvent *AEvent) override;
 

@@ -76,7 +76,7 @@ QPushButton *TPanelSchematu::Przycisk(TElement AE) const
     return nullptr;
 }
 
-void TPanelSchematu::Synchronizuj()
+void TPanelSchematu::Synchronizuj(bool ARysuj)
 {
     const TSchemat &m = FTlo->Model();
     if (const QRect r = m.Prostokat(FSchemat); geometry() != r)
@@ -94,7 +94,8 @@ void TPanelSchematu::Synchronizuj()
         if (b->font() != f)
             b->setFont(f);
     }
-    update();
+    if (ARysuj)
+        update();
 }
 
 void TPanelSchematu::paintEvent(QPaintEvent *)
@@ -247,8 +248,16 @@ QPushButton *TSchematPodgladu::Przycisk(TElement AE) const
 
 void TSchematPodgladu::Odswiez()
 {
-    FPanel->Synchronizuj();
-    FPanelPP->Synchronizuj();
+    // Redrawn only when the model changed since the last redraw: most steps of the cycle (the
+    // state's rendering, the blink phase) change nothing on a healthy supply, and hundreds of
+    // windows redrawing four times a second each kept the main thread painting.
+    const bool zmiana = !FNarysowano || FModel.Elementy() != FNarysowane;
+    if (zmiana) {
+        FNarysowane = FModel.Elementy();
+        FNarysowano = true;
+    }
+    FPanel->Synchronizuj(zmiana);
+    FPanelPP->Synchronizuj(zmiana);
 }
 
 void TSchematPodgladu::Uloz(const TPodglad &AP)

@@ -26,7 +26,8 @@ class TPanelSchematu : public QWidget
 public:
     TPanelSchematu(TSchematPodgladu *ATlo, TElement ASchemat);
     TElement Schemat() const { return FSchemat; }
-    void Synchronizuj(); // geometry, visibility and buttons from the model
+    // Geometry, visibility and buttons from the model; ARysuj: redrawn too (the model changed).
+    void Synchronizuj(bool ARysuj = true);
     QPushButton *Przycisk(TElement AE) const;
 
 protected:
@@ -85,6 +86,9 @@ private:
     void Klikniety(TElement AE);
 
     TSchemat FModel;
+    // The model as last handed to a redraw.
+    std::array<TElementSchematu, eLiczbaElementow> FNarysowane{};
+    bool FNarysowano = false;
     TPanelSchematu *FPanel = nullptr;
     TPanelSchematu *FPanelPP = nullptr;
 };

@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -41,6 +42,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -299,6 +301,75 @@ TEST_F(DrzewoUstawieniaTest, LoadingThroughTheMenuReplacesTheWorkspaceAndReusesL
     EXPECT_EQ(Zasilacz(okno, 0)->Urzadzenie()->Lacze(), tcp);
     // The old windows are gone once the event has been handled.
     ASSERT_TRUE(Czekaj([&] { return okno.ObszarOkien->subWindowList().size() == 4; }));
+    okno.close();
+}
+
+// A workspace opens its windows without activating each; the last one made is the active one,
+// and any other comes forward and takes the focus when brought from the tree or clicked.
+// Closing every window releases them all, and the windows left keep stepping.
+TEST_F(DrzewoUstawieniaTest, AnOpenedWorkspaceActivatesItsLastWindowAndEveryWindowComesForward)
+{
+    const QString plik = Vtl(QStringLiteral("aktywne.vtl"));
+    {
+        TOkno zapis(Ini(QStringLiteral("z")));
+        Zbuduj(zapis);
+        zapis.Plik = plik;
+        zapis.MiZasilaczZapiszClick();
+        zapis.close();
+    }
+    TOkno okno(Ini());
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    QList<TFormZasilacz *> aktywowane;
+    QObject::connect(okno.ObszarOkien, &QMdiArea::subWindowActivated, &okno, [&](QMdiSubWindow *APod) {
+        if (APod)
+            aktywowane << qobject_cast<TFormZasilacz *>(APod->widget());
+    });
+    okno.Laduj(plik);
+    const QList<TFormZasilacz *> okna = Okna(okno);
+    ASSERT_EQ(okna.size(), 4);
+    // One activation, of the last window, however many were made.
+    EXPECT_EQ(aktywowane, QList<TFormZasilacz *>{okna.last()});
+    EXPECT_EQ(okno.ObszarOkien->activeSubWindow(), Pod(okna.last()));
+    for (TFormZasilacz *o : okna)
+        EXPECT_EQ((o->Status() & stAktywne) != 0, o == okna.last()) << o->windowTitle().toStdString();
+    for (TFormZasilacz *o : okna)
+        EXPECT_TRUE(Pod(o)->isVisible() || Pod(o)->isMinimized()) << o->windowTitle().toStdString();
+
+    // Brought forward as the tree does it: active, in front, with the focus inside.
+    okno.PokazZasilacz(okna[0]);
+    EXPECT_EQ(okno.ObszarOkien->activeSubWindow(), Pod(okna[0]));
+    EXPECT_NE(okna[0]->Status() & stAktywne, 0);
+    EXPECT_EQ(okna.last()->Status() & stAktywne, 0);
+    ASSERT_TRUE(Czekaj([&] { return okna[0]->isAncestorOf(QApplication::focusWidget()) || okna[0]->hasFocus(); }));
+    // Clicked on its title bar: the same.
+    QMdiSubWindow *druga = Pod(okna[2]);
+    druga->showNormal();
+    druga->raise();
+    QTest::mouseClick(druga, Qt::LeftButton, {}, QPoint(druga->width() / 2, 6));
+    ASSERT_TRUE(Czekaj([&] { return okno.ObszarOkien->activeSubWindow() == druga; }));
+    EXPECT_NE(okna[2]->Status() & stAktywne, 0);
+    EXPECT_EQ(okna[0]->Status() & stAktywne, 0);
+    ASSERT_TRUE(Czekaj([&] { return okna[2]->isAncestorOf(QApplication::focusWidget()) || okna[2]->hasFocus(); }));
+
+    // One window closed: the others keep their cycle.
+    const quint32 przed = okna[3]->Podglad().OdWyslania();
+    QPointer<TFormZasilacz> pierwsze(okna[0]);
+    Pod(okna[0])->close();
+    ASSERT_TRUE(Czekaj([&] { return pierwsze.isNull(); }));
+    ASSERT_TRUE(Czekaj([&] { return okna[3]->Podglad().OdWyslania() >= przed + 3; }));
+    // Every window closed: all released, no slot or node left.
+    QList<QPointer<TFormZasilacz>> reszta;
+    for (int i = 1; i < okna.size(); ++i)
+        reszta << okna[i];
+    okno.ObszarOkien->closeAllSubWindows();
+    ASSERT_TRUE(Czekaj([&] {
+        return std::all_of(reszta.begin(), reszta.end(), [](const QPointer<TFormZasilacz> &o) { return o.isNull(); });
+    }));
+    EXPECT_TRUE(okno.ObszarOkien->subWindowList().isEmpty());
+    EXPECT_TRUE(std::all_of(okno.ListaZasilaczy.begin(), okno.ListaZasilaczy.end(), [](TZasilaczOkno *z) { return !z; }));
+    EXPECT_EQ(Opis(okno.Drzewo), QStringLiteral("Hala[]"));
     okno.close();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // An in-memory line to simulated supplies: the real device queue and link thread, only the
 // wire replaced by handing each frame to the simulated supply of its address (no supply, no
-// reply). The supplies run on a clock the test moves. Header only: a test that includes it
-// links vantrel_sim.
+// reply). The supplies run on a clock the test moves; the line's faults are the simulator's own
+// (silence, a bad CRC, a reply held back). Header only: a test that includes it links vantrel_sim.
 #include "MbLacze.h"
 #include "MbMaster.h"
 #include "SymZasilacz.h"
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <memory>
 #include <mutex>
 
@@ -53,6 +54,13 @@ public:
         std::lock_guard<std::mutex> l(FMutex);
         return AF(*FZasilacze.at(AAdres));
     }
+    // Applies to every reply from now on (Cisza, ZlyCrc and OpoznienieMs are what this line
+    // plays).
+    void UstawUsterke(const TSymUsterka &AU)
+    {
+        std::lock_guard<std::mutex> l(FMutex);
+        FUsterka = AU;
+    }
     // Every request frame sent so far.
     QList<QByteArray> Ramki() const
     {
@@ -72,10 +80,30 @@ protected:
             it->second->Krok(FSek);
             FOdpowiedz = it->second->Obsluz(ramka);
         }
+        if (FUsterka.Cisza)
+            FOdpowiedz.clear();
+        if (FUsterka.ZlyCrc && FOdpowiedz.size() >= 2) {
+            FOdpowiedz[FOdpowiedz.size() - 1] = char(~FOdpowiedz.at(FOdpowiedz.size() - 1));
+            FOdpowiedz[FOdpowiedz.size() - 2] = char(~FOdpowiedz.at(FOdpowiedz.size() - 2));
+        }
+        // A silent device leaves the link waiting for its whole time-out, as on a wire.
+        FOpoznij = FUsterka.Cisza ? int(TimeOut()) + 1 : (FOdpowiedz.isEmpty() ? 0 : FUsterka.OpoznienieMs);
         return true;
     }
     void Czytaj(quint32 AIlosc, quint32 AOffset, bool, quint32 &AOdebrano) override
     {
+        AOdebrano = 0;
+        int opoznij = 0;
+        {
+            std::lock_guard<std::mutex> l(FMutex);
+            opoznij = std::exchange(FOpoznij, 0);
+        }
+        if (opoznij > 0) {
+            // Held back as a slow device does; a link that is stopping takes nothing.
+            Uspij(quint32(std::min<int>(opoznij, int(TimeOut()))));
+            if (Konczy() || opoznij > int(TimeOut()))
+                return;
+        }
         std::lock_guard<std::mutex> l(FMutex);
         const auto n = std::min<qsizetype>(AIlosc, FOdpowiedz.size());
         if (FBufRX.size() < qsizetype(AOffset + n))
@@ -92,6 +120,8 @@ private:
     double FSek;
     QByteArray FOdpowiedz;
     QList<QByteArray> FRamki;
+    TSymUsterka FUsterka;
+    int FOpoznij = 0; // ms before the pending reply may be read
 };
 
 } // namespace TestWspolne

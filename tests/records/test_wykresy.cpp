@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -689,5 +690,93 @@ TEST(WykresyPanel, PlotsLineUpAndLabelsFitTheirSize)
         }
         Okno.grab().save(Wyjscie(QStringLiteral("wykresy_uklad_%1.png").arg(Rozmiar.width())));
     }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(WykresyPanel, DenseLinesAsDrawnAndTicksFollowingTheRange)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QTemporaryDir Dir;
+    TRejNaglowek N;
+    N.TypRej = krWykresyPP;
+    N.SekOstatni = KStart + 16 * 86400;
+    N.Prad = 300;
+    N.WersjaPS = 0x0117;
+    TZbiorRejestracji Z;
+    Z.Komorki << ZbudujNaglowek(N);
+    // Four thousand records five minutes apart, more than the plot has pixels across, with two
+    // days missing in the middle.
+    const quint32 Dziura = 2 * 86400;
+    for (int r = 0; r < 4000; ++r)
+        Z.Komorki << Ember(N.SekOstatni - 300 * quint32(r) - (r >= 2000 ? Dziura : 0), quint8(100 + r % 60), 35);
+    const QString Plik = Dir.filePath(QStringLiteral("e.dat"));
+    ASSERT_TRUE(ZapiszRejestracje(Plik, Z).Ok());
+
+    TTabeleHistorii Tabele;
+    TPobieracz Pob(nullptr, &Tabele);
+    QWidget Okno;
+    auto *Panel = new TPanelWykresow(&Tabele, &Pob, &Okno);
+    auto *L = new QVBoxLayout(&Okno);
+    L->setContentsMargins(0, 0, 0, 0);
+    L->addWidget(Panel);
+    Okno.resize(844, 900);
+    Okno.show();
+    Pob.PageControlChange(zkWykresy);
+    ASSERT_TRUE(Panel->WczytajPlik(Plik));
+    QCoreApplication::processEvents();
+    QCustomPlot *C = Panel->Chart(wUac);
+    C->replot(QCustomPlot::rpImmediateRefresh);
+    Okno.grab().save(Wyjscie(QStringLiteral("wykresy_geste.png")));
+
+    // The line as drawn: nothing of it over the missing days, drawn on either side of them,
+    // unbroken elsewhere.
+    const QCPGraph *G = C->graph(0);
+    ASSERT_TRUE(G->visible());
+    EXPECT_GT(G->data()->size(), C->axisRect()->width());
+    const QImage Obraz = C->grab().toImage();
+    const QRect Pole = C->axisRect()->rect();
+    const QRgb Kolor = G->pen().color().rgb() & 0xFFFFFF;
+    auto Kolumna = [&](int AX) {
+        int n = 0;
+        for (int y = Pole.top(); y <= Pole.bottom(); ++y)
+            n += (Obraz.pixel(AX, y) & 0xFFFFFF) == Kolor;
+        return n;
+    };
+    // The missing days: the longest step between two points of the series.
+    QVector<double> Czasy;
+    for (const TPunktWykresu &P : Panel->Dane().Seria(Panel->Dane().SeriaWykresu(wUac, 0)).Punkty)
+        Czasy << P.Czas;
+    std::sort(Czasy.begin(), Czasy.end());
+    qsizetype Skok = 1;
+    for (qsizetype i = 1; i < Czasy.size(); ++i)
+        if (Czasy[i] - Czasy[i - 1] > Czasy[Skok] - Czasy[Skok - 1])
+            Skok = i;
+    EXPECT_NEAR(Czasy[Skok] - Czasy[Skok - 1], Dziura + 300, 1);
+    const int Od = int(C->xAxis->coordToPixel(Czasy[Skok - 1])), Do = int(C->xAxis->coordToPixel(Czasy[Skok]));
+    ASSERT_GT(Do - Od, 40);
+    for (int x = Od + 3; x <= Do - 3; ++x)
+        EXPECT_EQ(Kolumna(x), 0) << x;
+    for (int x = Pole.left() + 3; x < Od - 3; x += 7)
+        EXPECT_GT(Kolumna(x), 0) << x;
+    for (int x = Do + 3; x < Pole.right() - 3; x += 7)
+        EXPECT_GT(Kolumna(x), 0) << x;
+
+    // The time axis's ticks and labels follow its range: zoomed, they lie within it; back to
+    // the whole, they are the first ones again.
+    const QVector<double> Ticki = C->xAxis->tickVector();
+    const QVector<QString> Etykiety = C->xAxis->tickVectorLabels();
+    ASSERT_GE(Ticki.size(), 2);
+    const auto [Min, Max] = Panel->ZakresCzasu(wUac);
+    Panel->ChartZoom(wUac, Min + 0.4 * (Max - Min), Min + 0.5 * (Max - Min));
+    C->replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_NE(C->xAxis->tickVectorLabels(), Etykiety);
+    for (double T : C->xAxis->tickVector()) {
+        EXPECT_GE(T, Min + 0.4 * (Max - Min) - 1);
+        EXPECT_LE(T, Min + 0.5 * (Max - Min) + 1);
+    }
+    Panel->ChartUndoZoom();
+    C->replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_EQ(C->xAxis->tickVector(), Ticki);
+    EXPECT_EQ(C->xAxis->tickVectorLabels(), Etykiety);
     QLocale::setDefault(QLocale::c());
 }

@@ -337,7 +337,7 @@ TEST_F(SimOkno, HistoryDownloadFromTheHistoryTab)
     ASSERT_TRUE(o->PanelHistorii->BtnPobierzHistorie()->isEnabled());
     o->PanelHistorii->BtnPobierzHistorie()->click();
     EXPECT_EQ(o->FPobiera(), pHistoria);
-    ASSERT_TRUE(CzekajAz([o] { return o->FPobiera() == pNic; }, 30000));
+    ASSERT_TRUE(CzekajAz([o] { return o->FPobiera() == pNic; }, 120000)); // 8 s alone under ASan, several times that on a busy machine
     EXPECT_EQ(o->PanelHistorii->LbHistoriaPostep()->text(), QStringLiteral("100%"));
     EXPECT_GT(tabela->rowCount(), 100);
     // the preview went on meanwhile

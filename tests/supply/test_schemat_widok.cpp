@@ -3,6 +3,7 @@
 #include "Jezyki.h"
 #include "SchematPodgladu.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -247,4 +248,45 @@ TEST(SchematWidok, ZmianaJezykaPrzemianowujePrzyciski)
     QCoreApplication::processEvents(); // the language change reaches windows as a posted event
     EXPECT_EQ(s.Przycisk(eBtnEPS)->text(), QStringLiteral("wył."));
     EXPECT_EQ(s.Model().E(ePlAC).Tekst, QStringLiteral("BRAK!"));
+}
+
+// A step that changes nothing in the model redraws nothing; a changed value redraws, and the
+// picture shows it.
+TEST(SchematWidok, OnlyAChangedModelIsRedrawn)
+{
+    TSchematPodgladu s;
+    s.resize(900, 660);
+    TPodglad p = Ember(tzEMBER, mzSterWy, 20);
+    s.Uloz(p);
+    Teksty(s, p);
+    s.PokazWyjscia(p);
+    s.RenderujStan(p);
+    s.show();
+    QCoreApplication::processEvents();
+    struct TLicznik : QObject
+    {
+        int Malowania = 0;
+        bool eventFilter(QObject *, QEvent *AEvent) override
+        {
+            Malowania += AEvent->type() == QEvent::Paint;
+            return false;
+        }
+    } licznik;
+    // (A grab paints too: taken before the counting starts.)
+    const QImage przed = s.grab().toImage();
+    QCoreApplication::processEvents();
+    for (QWidget *w : s.findChildren<TPanelSchematu *>())
+        w->installEventFilter(&licznik);
+    s.RenderujStan(p);
+    s.PokazWyjscia(p);
+    s.Odswiez();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(licznik.Malowania, 0);
+    s.Model().UstawTekst(ePlUakuPP, V(12.5f));
+    s.Odswiez();
+    QCoreApplication::processEvents();
+    EXPECT_GT(licznik.Malowania, 0);
+    for (QWidget *w : s.findChildren<TPanelSchematu *>())
+        w->removeEventFilter(&licznik);
+    EXPECT_NE(s.grab().toImage(), przed);
 }
