@@ -201,6 +201,24 @@ TEST(SimPrzewod, PtyLineCountsItsExchanges)
     EXPECT_GT(c.PrzerwaNs, 0);
     sim.ZerujCzasy(0);
     EXPECT_EQ(sim.Czasy(0).Zadania, 0u);
+    // after a fresh start the first request has no gap before it
+    {
+        QByteArray r = QByteArray::fromHex("014120000000");
+        Modbus::ZapiszCrc(r);
+        ASSERT_EQ(::write(fd, r.constData(), static_cast<size_t>(r.size())), r.size());
+        QByteArray o;
+        while (o.size() < 198) {
+            pollfd p{fd, POLLIN, 0};
+            ASSERT_GT(::poll(&p, 1, 10000), 0);
+            char b[512];
+            const ssize_t m = ::read(fd, b, sizeof b);
+            ASSERT_GT(m, 0);
+            o.append(b, static_cast<qsizetype>(m));
+        }
+    }
+    const TSymCzasyLinii po = sim.Czasy(0);
+    EXPECT_EQ(po.Zadania, 1u);
+    EXPECT_EQ(po.Przerwy, 0u);
     ::close(fd);
 }
 

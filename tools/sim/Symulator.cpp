@@ -94,7 +94,11 @@ public:
     void UstawCisze(int ms) { FCisza.setInterval(ms); }
     void UstawLacze(int baud, int bity) { FHarmonogram.Ustaw(baud, bity); }
     const TSymCzasyLinii &Czasy() const { return FCzasy; }
-    void ZerujCzasy() { FCzasy = {}; }
+    void ZerujCzasy()
+    {
+        FCzasy = {};
+        FOstatnioWyslane = 0; // the pause before the next request is no master's turn-around
+    }
 
     void Dane(const QByteArray &b)
     {
