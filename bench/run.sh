@@ -235,15 +235,27 @@ $(rows fig2.md)
 
 ## 3. Downloads at wire speed
 
-The simulator on a pseudo-terminal emulating the line: every reply is held back by the wire time of
-the request and the reply at the rate with 11 bits a byte (8E1), device reply time 0. Vantrel's
-serial link with the download state machine (\`PobierzSamodzielnie\`, as vantrel-cli download) and
-the supply's preview polling beside it at its default period (1000 ms, the window's 100 ms cycle).
-The limit is the sum of the wire times of every frame exchanged in the run (requests and replies,
-previews included), counted by the link. Goal: measured / limit <= 1.03.
+The simulator on a pseudo-terminal emulating an RS-485 line at the rate with 11 bits a byte
+(8E1), device reply time 0: every frame takes its bytes' wire time and is followed by the
+Modbus RTU silence of 3.5 characters (the fixed 1.75 ms above 19200 bit/s); the slave takes a
+request as complete only after it, and a request sent within the silence after a reply starts
+when the silence ends. Replies are handed over on a monotonic schedule (a timerfd), not a
+millisecond timer. Vantrel's serial link with the download state machine
+(\`PobierzSamodzielnie\`, as vantrel-cli download) and the supply's preview polling beside it at
+its default period (1000 ms, the window's 100 ms cycle). The limit is the sum of the wire
+times of every frame exchanged in the run (requests and replies, previews included; counted by
+the link) and of the silences between them. The floor is a raw blocking client on the same line
+doing the same six-record reads back to back (as many as the download, at most 342 below
+19200 bit/s), limit counted the same way; floor and download alternate round by round on one
+simulator. Turn-around: from a reply's hand-over to the next request's first byte, stamped
+by the simulator; beyond the silence: the part of it the line waited for the master (a reply
+handed over late counts there too); late: the hand-over after its planned time. Over the
+round's floor: the download's ratio less the floor's of the same round, in points of a percent
+(what the program costs beyond the instrument's own loss at that moment).
+Goals: floor / limit <= 1.005, download / limit <= 1.01, every round.
 
-| set | bit/s | records | frames | measured s | wire limit s | measured / limit | over the limit | goal |
-|---|---|---|---|---|---|---|---|---|
+| set | bit/s | records | exchanges | rounds | measured s | wire limit s | measured / limit (min / median / max) | over the round's floor, % (min / median / max) | turn-around us | beyond the silence us/exchange (min / median / max) | reply late us mean / max | load | goal | met |
+|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
 $(rows fig3.md)
 
 ## 4. Fleet scale

@@ -1,6 +1,7 @@
 #include "Symulator.h"
 
 #include "Crc16.h"
+#include "SymPrzewod.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -17,6 +18,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <deque>
 #include <fcntl.h>
 #include <map>
@@ -51,29 +53,70 @@ int DlugoscZadania(const QByteArray &b)
 } // namespace
 
 // One byte stream towards a master: a TCP client of a converter or a pseudo-terminal.
-// Splits it into request frames and sends the replies in order, each at its time.
+// Splits it into request frames and sends the replies in order, each at the time the
+// emulated line's schedule gives it. The reply timer is a timerfd on the monotonic clock
+// (a QTimer rounds to whole milliseconds), woken through the simulator's own event loop.
 class TSymKanal : public QObject
 {
 public:
     using TPisz = std::function<void(const QByteArray &)>;
     using TRamka = std::function<void(TSymKanal *, const QByteArray &)>;
 
-    TSymKanal(QObject *rodzic, int ciszaMs, TPisz pisz, TRamka ramka)
+    TSymKanal(QObject *rodzic, int ciszaMs, int baud, int bity, TPisz pisz, TRamka ramka)
         : QObject(rodzic), FPisz(std::move(pisz)), FRamka(std::move(ramka))
     {
+        FHarmonogram.Ustaw(baud, bity);
         FCisza.setSingleShot(true);
         FCisza.setInterval(ciszaMs);
         QObject::connect(&FCisza, &QTimer::timeout, this, [this] { Cisza(); });
-        FWysylka.setSingleShot(true);
-        FWysylka.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&FWysylka, &QTimer::timeout, this, [this] { Wysylaj(); });
-        FZegar.start();
+        FZegarFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (FZegarFd >= 0) {
+            FZegarN = new QSocketNotifier(FZegarFd, QSocketNotifier::Read, this);
+            QObject::connect(FZegarN, &QSocketNotifier::activated, this, [this] {
+                std::uint64_t n = 0;
+                [[maybe_unused]] const auto r = ::read(FZegarFd, &n, sizeof n);
+                Wysylaj();
+            });
+        } else {
+            // no timerfd: whole milliseconds, as good as a QTimer gets
+            FZapas.setSingleShot(true);
+            FZapas.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&FZapas, &QTimer::timeout, this, [this] { Wysylaj(); });
+        }
+    }
+    ~TSymKanal() override
+    {
+        delete FZegarN;
+        if (FZegarFd >= 0)
+            ::close(FZegarFd);
     }
 
     void UstawCisze(int ms) { FCisza.setInterval(ms); }
+    void UstawLacze(int baud, int bity) { FHarmonogram.Ustaw(baud, bity); }
+    const TSymCzasyLinii &Czasy() const { return FCzasy; }
+    void ZerujCzasy()
+    {
+        FCzasy = {};
+        FOstatnioWyslane = 0; // the pause before the next request is no master's turn-around
+    }
 
     void Dane(const QByteArray &b)
     {
+        if (FBufor.isEmpty()) {
+            // the first byte of a frame: when the master put it on the line
+            const qint64 teraz = SymPrzewod::TerazNs();
+            if (FOstatnioWyslane > 0) {
+                const qint64 przerwa = teraz - FOstatnioWyslane;
+                const qint64 strata = std::max<qint64>(0, teraz - FHarmonogram.WolneOd());
+                ++FCzasy.Przerwy;
+                FCzasy.PrzerwaNs += przerwa;
+                FCzasy.PrzerwaMaxNs = std::max(FCzasy.PrzerwaMaxNs, przerwa);
+                FCzasy.StrataNs += strata;
+                FCzasy.StrataMaxNs = std::max(FCzasy.StrataMaxNs, strata);
+                FOstatnioWyslane = 0;
+            }
+            FPoczatek = teraz;
+        }
         FBufor += b;
         for (;;) {
             const int n = DlugoscZadania(FBufor);
@@ -81,6 +124,8 @@ public:
                 break;
             const QByteArray r = FBufor.left(n);
             FBufor.remove(0, n);
+            FGotowe = FHarmonogram.Zadanie(FPoczatek, n);
+            ++FCzasy.Zadania;
             if (Modbus::SprawdzCrc(r))
                 FRamka(this, r);
             else
@@ -92,12 +137,10 @@ public:
             FCisza.start();
     }
 
-    void Wyslij(const QByteArray &b, double poMs)
+    // The reply to the request just handed over, the device reacting after AReakcjaNs.
+    void Wyslij(const QByteArray &b, qint64 AReakcjaNs)
     {
-        const double teraz = static_cast<double>(FZegar.nsecsElapsed()) / 1e6;
-        const double kiedy = std::max(teraz + poMs, FWolneOd);
-        FWolneOd = kiedy;
-        FKolejka.push_back({kiedy, b});
+        FKolejka.push_back({FHarmonogram.Odpowiedz(FGotowe, AReakcjaNs, b.size()), b});
         Planuj();
     }
 
@@ -105,27 +148,48 @@ private:
     void Cisza()
     {
         // a frame of a function whose length is not known: everything up to the silence
-        if (FBufor.size() >= 4 && DlugoscZadania(FBufor) == 0 && Modbus::SprawdzCrc(FBufor))
-            FRamka(this, FBufor);
+        if (FBufor.size() >= 4 && DlugoscZadania(FBufor) == 0) {
+            FGotowe = FHarmonogram.Zadanie(FPoczatek, FBufor.size());
+            ++FCzasy.Zadania;
+            if (Modbus::SprawdzCrc(FBufor))
+                FRamka(this, FBufor);
+        }
         FBufor.clear();
     }
     void Planuj()
     {
-        if (FKolejka.empty() || FWysylka.isActive())
+        if (FKolejka.empty())
             return;
-        const double teraz = static_cast<double>(FZegar.nsecsElapsed()) / 1e6;
-        const double za = FKolejka.front().first - teraz;
-        if (za <= 0.0)
+        const qint64 kiedy = FKolejka.front().first;
+        if (kiedy <= SymPrzewod::TerazNs()) {
             Wysylaj();
-        else
-            FWysylka.start(static_cast<int>(std::ceil(za)));
+            return;
+        }
+        if (FZegarFd >= 0) {
+            itimerspec t{};
+            t.it_value.tv_sec = static_cast<time_t>(kiedy / 1000000000);
+            t.it_value.tv_nsec = static_cast<long>(kiedy % 1000000000);
+            ::timerfd_settime(FZegarFd, TFD_TIMER_ABSTIME, &t, nullptr);
+        } else if (!FZapas.isActive()) {
+            FZapas.start(static_cast<int>((kiedy - SymPrzewod::TerazNs() + 999999) / 1000000));
+        }
     }
     void Wysylaj()
     {
-        const double teraz = static_cast<double>(FZegar.nsecsElapsed()) / 1e6;
-        while (!FKolejka.empty() && FKolejka.front().first <= teraz + 0.5) {
+        for (;;) {
+            if (FKolejka.empty())
+                break;
+            const qint64 kiedy = FKolejka.front().first;
+            const qint64 teraz = SymPrzewod::TerazNs();
+            if (kiedy > teraz)
+                break;
+            const qint64 spoznienie = teraz - kiedy;
             FPisz(FKolejka.front().second);
             FKolejka.pop_front();
+            FOstatnioWyslane = SymPrzewod::TerazNs();
+            ++FCzasy.Odpowiedzi;
+            FCzasy.SpoznienieNs += spoznienie;
+            FCzasy.SpoznienieMaxNs = std::max(FCzasy.SpoznienieMaxNs, spoznienie);
         }
         Planuj();
     }
@@ -133,10 +197,13 @@ private:
     TPisz FPisz;
     TRamka FRamka;
     QByteArray FBufor;
-    QTimer FCisza, FWysylka;
-    QElapsedTimer FZegar;
-    std::deque<std::pair<double, QByteArray>> FKolejka;
-    double FWolneOd = 0;
+    QTimer FCisza, FZapas;
+    int FZegarFd = -1;
+    QSocketNotifier *FZegarN = nullptr;
+    TSymHarmonogram FHarmonogram;
+    qint64 FPoczatek = 0, FGotowe = 0, FOstatnioWyslane = 0;
+    std::deque<std::pair<qint64, QByteArray>> FKolejka;
+    TSymCzasyLinii FCzasy;
 };
 
 struct TSymLinia
@@ -306,7 +373,7 @@ public:
             l.Klient = s;
             s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             l.KanalTcp = new TSymKanal(
-                s, CiszaMs(l, true),
+                s, CiszaMs(l, true), l.K.Baud, l.K.BityZnaku,
                 [s](const QByteArray &b) {
                     if (s->state() == QAbstractSocket::ConnectedState)
                         s->write(b);
@@ -395,7 +462,7 @@ public:
         l.PtyPodtrzymanie = podtrzymanie;
         l.PtySciezka = QString::fromLocal8Bit(nazwa);
         l.KanalPty = new TSymKanal(
-            FKontekst, CiszaMs(l, false),
+            FKontekst, CiszaMs(l, false), l.K.Baud, l.K.BityZnaku,
             [fd](const QByteArray &b) {
                 qsizetype o = 0;
                 while (o < b.size()) {
@@ -489,10 +556,7 @@ public:
                 c = static_cast<char>(FLos() & 0xFF);
             odp.prepend(s);
         }
-        double ms = l.K.CzasOdpowiedziMs + u.OpoznienieMs;
-        if (l.K.Baud > 0)
-            ms += 1000.0 * l.K.BityZnaku * static_cast<double>(r.size() + odp.size()) / l.K.Baud;
-        k->Wyslij(odp, ms);
+        k->Wyslij(odp, (static_cast<qint64>(l.K.CzasOdpowiedziMs) + u.OpoznienieMs) * 1000000);
     }
 
     QString FBlad;
@@ -650,10 +714,14 @@ void TSymulator::UstawLacze(int linia, int baud, int bityZnaku)
         if (TSymLinia *l = FSilnik->Linia(linia)) {
             l->K.Baud = std::max(0, baud);
             l->K.BityZnaku = std::clamp(bityZnaku, 7, 13);
-            if (l->KanalTcp)
+            if (l->KanalTcp) {
                 l->KanalTcp->UstawCisze(FSilnik->CiszaMs(*l, true));
-            if (l->KanalPty)
+                l->KanalTcp->UstawLacze(l->K.Baud, l->K.BityZnaku);
+            }
+            if (l->KanalPty) {
                 l->KanalPty->UstawCisze(FSilnik->CiszaMs(*l, false));
+                l->KanalPty->UstawLacze(l->K.Baud, l->K.BityZnaku);
+            }
         }
     });
 }
@@ -724,4 +792,30 @@ quint64 TSymulator::Obsluzone(int linia) const
     if (linia >= 0 && linia < FSilnik->IleLinii())
         n = FSilnik->FLinie[static_cast<size_t>(linia)]->Obsluzone.load();
     return n;
+}
+
+TSymCzasyLinii TSymulator::Czasy(int linia) const
+{
+    TSymCzasyLinii c;
+    Wykonaj([&] {
+        if (TSymLinia *l = FSilnik->Linia(linia)) {
+            if (l->KanalPty)
+                c += l->KanalPty->Czasy();
+            if (l->KanalTcp)
+                c += l->KanalTcp->Czasy();
+        }
+    });
+    return c;
+}
+
+void TSymulator::ZerujCzasy(int linia)
+{
+    Wykonaj([&] {
+        if (TSymLinia *l = FSilnik->Linia(linia)) {
+            if (l->KanalPty)
+                l->KanalPty->ZerujCzasy();
+            if (l->KanalTcp)
+                l->KanalTcp->ZerujCzasy();
+        }
+    });
 }

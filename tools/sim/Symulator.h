@@ -19,6 +19,32 @@
 
 class TSymSilnik;
 
+// How the masters on a line kept to its schedule, from monotonic stamps taken by the
+// simulator. A gap runs from a reply's hand-over to the first byte of the next request; the
+// loss is the part of it beyond the silence the line needed anyway (what the master's own
+// turn-around cost the line). Late: how long after its planned time a reply went out.
+struct TSymCzasyLinii
+{
+    quint64 Zadania = 0, Odpowiedzi = 0, Przerwy = 0;
+    qint64 PrzerwaNs = 0, PrzerwaMaxNs = 0;
+    qint64 StrataNs = 0, StrataMaxNs = 0;
+    qint64 SpoznienieNs = 0, SpoznienieMaxNs = 0;
+
+    TSymCzasyLinii &operator+=(const TSymCzasyLinii &b)
+    {
+        Zadania += b.Zadania;
+        Odpowiedzi += b.Odpowiedzi;
+        Przerwy += b.Przerwy;
+        PrzerwaNs += b.PrzerwaNs;
+        StrataNs += b.StrataNs;
+        SpoznienieNs += b.SpoznienieNs;
+        PrzerwaMaxNs = PrzerwaMaxNs > b.PrzerwaMaxNs ? PrzerwaMaxNs : b.PrzerwaMaxNs;
+        StrataMaxNs = StrataMaxNs > b.StrataMaxNs ? StrataMaxNs : b.StrataMaxNs;
+        SpoznienieMaxNs = SpoznienieMaxNs > b.SpoznienieMaxNs ? SpoznienieMaxNs : b.SpoznienieMaxNs;
+        return *this;
+    }
+};
+
 class TSymulator
 {
 public:
@@ -58,6 +84,9 @@ public:
     void NaUrzadzeniu(int linia, int adres, const std::function<void(TSymZasilacz *)> &f);
     TSymStan Stan(int linia, int adres);
     quint64 Obsluzone(int linia) const; // requests answered or dropped so far
+    // The line's timing so far (its pty and its TCP client together), and a fresh start of it.
+    TSymCzasyLinii Czasy(int linia) const;
+    void ZerujCzasy(int linia);
 
 private:
     void Wykonaj(const std::function<void()> &f) const;
