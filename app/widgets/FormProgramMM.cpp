@@ -1128,24 +1128,28 @@ bool TFormProgramMM::ZapiszPrzyWyjsciu()
     return true;
 }
 
+QString TFormProgramMM::DlaczegoNieDoOdczytu(const QFileInfo &APlik) const
+{
+    if (!APlik.exists())
+        return tr("Plik nie istnieje.");
+    if (APlik.isDir())
+        return tr("To jest folder, nie plik.");
+    QFile f(APlik.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    return {};
+}
+
 bool TFormProgramMM::OtworzUstawienia(const QString &APlik)
 {
     // Tried before the workspace goes, so that a file that cannot be read loses nothing.
     const QFileInfo fi(APlik);
-    QFile f(fi.absoluteFilePath());
-    QString przyczyna;
-    if (!fi.exists())
-        przyczyna = tr("Plik nie istnieje.");
-    else if (fi.isDir())
-        przyczyna = tr("To jest folder, nie plik.");
-    else if (!f.open(QIODevice::ReadOnly))
-        przyczyna = f.errorString();
+    const QString przyczyna = DlaczegoNieDoOdczytu(fi);
     if (!przyczyna.isEmpty()) {
         KomunikatBledu(tr("Nie można otworzyć pliku ustawień %1:").arg(QDir::toNativeSeparators(APlik))
                        + QLatin1Char('\n') + przyczyna);
         return false;
     }
-    f.close();
     UsunOknaZasilaczy();
     try {
         WczytajUstawienia(fi.absoluteFilePath());
@@ -1161,20 +1165,12 @@ bool TFormProgramMM::OtworzUstawienia(const QString &APlik)
 TFormZasilacz *TFormProgramMM::OtworzRejestracje(const QString &APlik)
 {
     const QFileInfo fi(APlik);
-    QFile f(fi.absoluteFilePath());
-    QString przyczyna;
-    if (!fi.exists())
-        przyczyna = tr("Plik nie istnieje.");
-    else if (fi.isDir())
-        przyczyna = tr("To jest folder, nie plik.");
-    else if (!f.open(QIODevice::ReadOnly))
-        przyczyna = f.errorString();
+    const QString przyczyna = DlaczegoNieDoOdczytu(fi);
     if (!przyczyna.isEmpty()) {
         KomunikatBledu(tr("Nie można otworzyć pliku rejestracji %1:").arg(QDir::toNativeSeparators(APlik))
                        + QLatin1Char('\n') + przyczyna);
         return nullptr;
     }
-    f.close();
     // A supply window of no device, kept out of the tree, the fleet and the settings file: the
     // file's data on its tabs, as its own load button would put them.
     auto *okno = new TFormZasilacz(nullptr, FMaster, 1);

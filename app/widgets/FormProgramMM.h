@@ -6,6 +6,7 @@
 #include "Obszar.h"
 #include "StronaKodowa.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
@@ -204,6 +205,8 @@ protected:
     bool event(QEvent *AEvent) override;
 
 private:
+    // Empty when the file can be opened for reading, else why not, in the user's language.
+    QString DlaczegoNieDoOdczytu(const QFileInfo &APlik) const;
     // The outer rectangle a settings file asked for, put on the screen: applied at once and again
     // when the window's frame becomes known (before the window is shown it is still 0), so that
     // a save writes back what was loaded.
