@@ -4,6 +4,8 @@
 // supply polls at its default period meanwhile, as in a supply window. The limit is the sum of
 // the wire times of every frame exchanged in the run, counted by the link itself, each with the
 // 3.5-character silence after it (SymPrzewod::GranicaNs, the simulator's own schedule).
+// Beside them, figure 1 on the same emulated line: the serial link's read rate against a
+// libmodbus master's (BM_PrzewodVsLibmodbus).
 #include "BenchWspolne.h"
 
 #include "Modbus.h"
@@ -21,6 +23,8 @@
 #include <algorithm>
 #include <atomic>
 #include <fcntl.h>
+#include <functional>
+#include <modbus.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -325,5 +329,228 @@ void Argumenty(benchmark::internal::Benchmark *b)
     }
 }
 BENCHMARK(BM_Pobieranie)->Apply(Argumenty)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- Figure 1 on the emulated wire ----------------------------------------------------------
+// Vantrel's serial master (device queue, link thread, callback on the main thread, each callback
+// queueing the next read) against a libmodbus RTU master loop, batches alternating on one
+// emulated 115200 8E1 line. Unlike the pty of figure 1 the line has its timing here, so what
+// counts is whether the program keeps up with the wire as libmodbus does.
+
+constexpr int KBaudPrzewodu = 115200;
+
+// One batch of one side: its time (-1: a read failed) and the simulator's view of the line.
+struct TPartia
+{
+    double S = -1;
+    TSymCzasyLinii Czasy;
+};
+
+// A side leaves nothing in flight when its batch ends, but a reply that came after a side's
+// time-out would be read by the next side as its own: the line is emptied, then read until it
+// has been quiet for longer than any exchange takes. Nobody holds the port meanwhile.
+bool Osusz(const QString &APty)
+{
+    const int fd = ::open(APty.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    termios t{};
+    if (tcgetattr(fd, &t) == 0) {
+        cfmakeraw(&t);
+        tcsetattr(fd, TCSANOW, &t);
+    }
+    tcflush(fd, TCIOFLUSH);
+    char buf[512];
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0 || ::read(fd, buf, sizeof buf) <= 0)
+            break;
+    }
+    ::close(fd);
+    return true;
+}
+
+// AN reads through the device's queue, one in flight, each queued by the previous callback.
+// Seconds, or -1 when a reply was missing or wrong.
+double CzytajPrzezKolejke(TMbUrzadzenie *AU, quint16 AIlosc, int AN)
+{
+    int zostalo = AN;
+    bool blad = false;
+    AU->OnErrTimeout = [&](TMbUrzadzenie *) { blad = true; };
+    AU->OnErrDane = [&](TMbUrzadzenie *) { blad = true; };
+    AU->OnErrException = [&](TMbLacze *, const QString &) { blad = true; };
+    std::function<void(const TIdBytes &)> cb;
+    cb = [&](const TIdBytes &r) {
+        if (r.size() != 5 + 2 * AIlosc)
+            blad = true;
+        if (--zostalo > 0 && !blad)
+            AU->ReadInputRegisters(0, AIlosc, cb);
+    };
+    QElapsedTimer t;
+    t.start();
+    AU->ReadInputRegisters(0, AIlosc, cb);
+    // every read answers or fails within the link's time-out (1 s)
+    const bool ok = Bench::Czekaj([&] { return zostalo <= 0 || blad; }, 2000 * AN + 5000);
+    const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    AU->OnErrTimeout = nullptr;
+    AU->OnErrDane = nullptr;
+    AU->OnErrException = nullptr;
+    return ok && !blad ? s : -1.0;
+}
+
+// Vantrel's batch: a fresh link on the line (the port is held exclusively while it is open),
+// one untimed read that opens the port, then the timed ones; link and device are gone before
+// the other side opens the line. Parity none, two stop bits: the same 11 bits a character as
+// 8E1, and the link refuses a parity that a pty does not keep.
+TPartia PartiaVantrel(TSymulator &ASim, TMbMaster &AMaster, quint16 AIlosc, int AN)
+{
+    TPartia w;
+    auto lacze = std::make_unique<TMbLaczeCom>(&AMaster, KPortCom, 0, static_cast<quint32>(KBaudPrzewodu), 1000);
+    lacze->SetPowtorz(1);
+    lacze->SetPrzerwa(0);
+    auto u = std::make_unique<TMbUrzadzenie>(&AMaster, 1);
+    lacze->PodlaczUrzadzenie(u.get());
+    if (CzytajPrzezKolejke(u.get(), AIlosc, 1) >= 0) {
+        ASim.ZerujCzasy(0);
+        w.S = CzytajPrzezKolejke(u.get(), AIlosc, AN);
+        w.Czasy = ASim.Czasy(0);
+    }
+    u.reset(); // a device detaches itself from its last link
+    lacze.reset();
+    return w;
+}
+
+// libmodbus's batch on the same line, 8E1 as the line is timed; a response time-out of 1 s
+// as the link has (an emulated reply comes within milliseconds, silences included).
+TPartia PartiaLibmodbus(TSymulator &ASim, const QString &APty, quint16 AIlosc, int AN)
+{
+    TPartia w;
+    modbus_t *ctx = modbus_new_rtu(APty.toLocal8Bit().constData(), KBaudPrzewodu, 'E', 8, 1);
+    if (!ctx)
+        return w;
+    modbus_set_slave(ctx, 1);
+    modbus_set_response_timeout(ctx, 1, 0);
+    if (modbus_connect(ctx) == 0) {
+        uint16_t rej[125];
+        if (modbus_read_input_registers(ctx, 0, AIlosc, rej) == AIlosc) {
+            ASim.ZerujCzasy(0);
+            QElapsedTimer t;
+            t.start();
+            int i = 0;
+            while (i < AN && modbus_read_input_registers(ctx, 0, AIlosc, rej) == AIlosc)
+                ++i;
+            const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+            w.Czasy = ASim.Czasy(0);
+            if (i == AN)
+                w.S = s;
+        }
+        modbus_close(ctx);
+    }
+    modbus_free(ctx);
+    return w;
+}
+
+// Three rounds, Vantrel first in the odd ones and libmodbus first in the even; the ratio of
+// the rates is taken per round, and the goal holds only when every round meets it.
+void BM_PrzewodVsLibmodbus(benchmark::State &AStan)
+{
+    const auto ilosc = static_cast<quint16>(AStan.range(0));
+    // a 51-register exchange takes about 14.5 ms on this line, a one-register one about 5 ms:
+    // a few seconds a batch
+    const int n = Bench::Rozmiar(ilosc > 1 ? 250 : 700, 3);
+    constexpr int KRundy = 3;
+    TSymKonfig k;
+    QString blad;
+    if (!WczytajFlote(Flota(KBaudPrzewodu, true), &k, &blad)) {
+        AStan.SkipWithError(blad.toStdString().c_str());
+        return;
+    }
+    TSymulator sim(k);
+    if (!sim.Start(&blad)) {
+        AStan.SkipWithError(blad.toStdString().c_str());
+        return;
+    }
+    const QString pty = sim.Miejsca().at(0).Pty;
+    auto &mapa = TPortySzeregowe::Instancja();
+    mapa.UsunNadpisania();
+    mapa.SetRegulaDomyslna(false);
+    mapa.UstawNadpisanie(KPortCom, pty);
+    TMbMaster master;
+
+    std::vector<TPartia> vantrel, libmodbus;
+    for (auto _ : AStan) {
+        for (int r = 0; r < KRundy && blad.isEmpty(); ++r) {
+            const bool vantrelPierwszy = r % 2 == 0; // rounds 1 and 3
+            for (int strona = 0; strona < 2 && blad.isEmpty(); ++strona) {
+                if (!Osusz(pty)) {
+                    blad = QStringLiteral("cannot open the simulator's pty");
+                    break;
+                }
+                if ((strona == 0) == vantrelPierwszy) {
+                    vantrel.push_back(PartiaVantrel(sim, master, ilosc, n));
+                    if (vantrel.back().S < 0)
+                        blad = QStringLiteral("Vantrel: a reply was missing");
+                } else {
+                    libmodbus.push_back(PartiaLibmodbus(sim, pty, ilosc, n));
+                    if (libmodbus.back().S < 0)
+                        blad = QStringLiteral("libmodbus: a read failed");
+                }
+            }
+        }
+        if (!blad.isEmpty()) {
+            AStan.SkipWithError(blad.toStdString().c_str());
+            break;
+        }
+        AStan.SetIterationTime(vantrel.back().S + libmodbus.back().S);
+    }
+    mapa.UsunNadpisania();
+    mapa.SetRegulaDomyslna(true);
+    if (!blad.isEmpty() || vantrel.size() != libmodbus.size() || vantrel.empty())
+        return;
+
+    constexpr double KCel = 0.995;
+    std::vector<double> stosunek, rV, rL, przerwaV, przerwaL, strataV, strataL, spozn;
+    // per gap: from a reply's hand-over to the next request, and the part beyond the silence
+    auto naPrzerwe = [](qint64 ANs, const TSymCzasyLinii &AC) {
+        return static_cast<double>(ANs) / 1e3 / static_cast<double>(std::max<quint64>(1, AC.Przerwy));
+    };
+    for (size_t i = 0; i < vantrel.size(); ++i) {
+        const TPartia &v = vantrel[i], &l = libmodbus[i];
+        rV.push_back(n / v.S);
+        rL.push_back(n / l.S);
+        stosunek.push_back(l.S / v.S);
+        przerwaV.push_back(naPrzerwe(v.Czasy.PrzerwaNs, v.Czasy));
+        przerwaL.push_back(naPrzerwe(l.Czasy.PrzerwaNs, l.Czasy));
+        strataV.push_back(naPrzerwe(v.Czasy.StrataNs, v.Czasy));
+        strataL.push_back(naPrzerwe(l.Czasy.StrataNs, l.Czasy));
+        for (const TPartia *x : {&v, &l})
+            spozn.push_back(x->Czasy.Odpowiedzi ? static_cast<double>(x->Czasy.SpoznienieNs) / 1e3 /
+                                                      static_cast<double>(x->Czasy.Odpowiedzi)
+                                                : 0.0);
+    }
+    // the least an exchange takes: request, reply and the silence after each
+    const double granica =
+        1e9 / static_cast<double>(SymPrzewod::GranicaNs(8 + 5 + 2 * ilosc, 3, KBaudPrzewodu, KBitow));
+    const bool ok = *std::min_element(stosunek.begin(), stosunek.end()) >= KCel;
+    AStan.counters["vantrel_req_s"] = Mediana(rV);
+    AStan.counters["libmodbus_req_s"] = Mediana(rL);
+    AStan.counters["ratio"] = Mediana(stosunek);
+    Bench::Raport(QStringLiteral("fig1w.md"),
+                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | %6 | **%7** | %8 / %9 | %10 / %11 | %12 | %13 | %14 |")
+                      .arg(ilosc)
+                      .arg(vantrel.size())
+                      .arg(n)
+                      .arg(Bench::Liczba(Mediana(rV), 1), Bench::Liczba(Mediana(rL), 1), Bench::Liczba(granica, 1),
+                           Zakres(stosunek, 4), Bench::Liczba(Mediana(przerwaV), 0), Bench::Liczba(Mediana(przerwaL), 0),
+                           Bench::Liczba(Mediana(strataV), 1), Bench::Liczba(Mediana(strataL), 1))
+                      .arg(Bench::Liczba(Mediana(spozn), 1), Obciazenie(),
+                           QStringLiteral(">= %1: %2")
+                               .arg(Bench::Liczba(KCel, 3), ok ? QStringLiteral("met") : QStringLiteral("**short**"))));
+}
+BENCHMARK(BM_PrzewodVsLibmodbus)
+    ->Arg(51)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
