@@ -51,6 +51,7 @@ step() { # name, command...
 
 # Figures 1 and 2, then 3: Google Benchmark binaries (their own JSON next to the tables).
 step lacza "$bin/bench_lacza" --benchmark_out="$out/lacza.json" --benchmark_out_format=json
+# (bench_pobieranie also gives figure 1 on the emulated wire: BM_PrzewodVsLibmodbus, under a minute)
 step pobieranie "$bin/bench_pobieranie" --benchmark_out="$out/pobieranie.json" --benchmark_out_format=json
 
 # Figure 4: one process per fleet, headless and with the windows open; three rounds, the fleets
@@ -221,6 +222,22 @@ difference of the two us/req columns. Goal: at most 20 us a request above libmod
 | registers | batches x reads | Vantrel req/s | libmodbus req/s | ratio | Vantrel us/req | libmodbus us/req | above libmodbus (goal) |
 |---|---|---|---|---|---|---|---|
 $(rows fig1.md)
+
+The same two masters on an emulated line instead of a bare pty: the simulator (in process, one
+EMBER at address 1, device reply time 0) on a pseudo-terminal timing the line as 115200 8E1
+(each frame its bytes' wire time and the 3.5-character silence after it, replies handed over on
+a timerfd schedule). Vantrel's master (parity none, two stop bits: the same 11-bit character; a
+pty keeps no parity and the link refuses one it does not keep) and a libmodbus RTU master
+(115200 'E' 8 1, response time-out 1 s) read the same input registers back to back in batches, each side opening the port
+for its batch, the line drained between batches; three rounds, Vantrel first in the odd ones.
+The ratio is Vantrel's rate over libmodbus's, per round; the rates are the rounds' medians; the
+wire limit is one exchange with its two silences. Turn-around: from a reply's hand-over to the
+next request's first byte, and beyond the silence: the part of it the line waited for the master
+(both stamped by the simulator, medians). Goal: ratio >= 0.995 in every round.
+
+| registers | rounds x reads | Vantrel req/s | libmodbus req/s | wire limit req/s | Vantrel / libmodbus (min / median / max) | turn-around us Vantrel / libmodbus | beyond the silence us Vantrel / libmodbus | reply late us mean | load | goal |
+|---|---|---|---|---|---|---|---|---|---|---|
+$(rows fig1w.md)
 
 ## 2. TCP link against the raw round trip
 
