@@ -21,7 +21,7 @@ done
 
 if [ -z "$bin" ]; then
   cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  targets=(bench_lacza bench_pobieranie bench_flota bench_monitor bench_store odczyt_libmodbus vantrel-sim vantrel-cli vantrel-monitor)
+  targets=(bench_lacza bench_pobieranie bench_flota bench_monitor bench_store bench_metryki odczyt_libmodbus vantrel-sim vantrel-cli vantrel-monitor)
   [ -f "$here/bench_pliki.cpp" ] && targets+=(bench_pliki)
   cmake --build "$root/build-bench" --target "${targets[@]}"
   bin="$root/build-bench/bench"
@@ -49,9 +49,53 @@ step() { # name, command...
   fi
 }
 
-# Figures 1 and 2, then 3: Google Benchmark binaries (their own JSON next to the tables).
-step lacza "$bin/bench_lacza" --benchmark_out="$out/lacza.json" --benchmark_out_format=json
-step pobieranie "$bin/bench_pobieranie" --benchmark_out="$out/pobieranie.json" --benchmark_out_format=json
+# A benchmark run in process several times, each run's rows apart, merged into one row each
+# (every number min / median / max of the runs): runs name figure... -- command...
+if [ "$smoke" = 1 ]; then powtorzen=1; else powtorzen=3; fi
+runs() {
+  local name="$1" figs=() r f; shift
+  while [ "$1" != -- ]; do figs+=("$1"); shift; done
+  shift
+  for r in $(seq 1 "$powtorzen"); do
+    VANTREL_BENCH_OUT="$out/run-$name-$r" step "$name-$r" "$@"
+  done
+  for f in "${figs[@]}"; do
+    local pliki=()
+    for r in $(seq 1 "$powtorzen"); do
+      [ -f "$out/run-$name-$r/$f" ] && pliki+=("$out/run-$name-$r/$f")
+    done
+    [ ${#pliki[@]} -gt 0 ] && awk -f "$here/summarise.awk" "${pliki[@]}" >"$out/$f"
+  done
+  return 0
+}
+
+# Figures 1 and 2: Google Benchmark binaries, three runs one after another.
+runs lacza fig1.md fig2.md -- "$bin/bench_lacza"
+
+# Figure 3: each row (a set at a rate) in its own process, all at once: they spend their time
+# waiting for the emulated line, each alternating its own floor and download round by round.
+pobierz() {
+  local testy=() t i=0 pids=() ok=0
+  mapfile -t testy < <("$bin/bench_pobieranie" --benchmark_list_tests=true 2>/dev/null | grep '^BM_Pobieranie/')
+  if [ ${#testy[@]} = 0 ]; then
+    echo "no rows from bench_pobieranie" >&2
+    return 1
+  fi
+  for t in "${testy[@]}"; do
+    i=$((i + 1))
+    mkdir -p "$out/pob-$i"
+    VANTREL_BENCH_OUT="$out/pob-$i" "$bin/bench_pobieranie" --benchmark_filter="^${t}\$" \
+      --benchmark_out="$out/pob-$i/pobieranie.json" --benchmark_out_format=json >"$out/pob-$i/log" 2>&1 &
+    pids+=($!)
+  done
+  for t in "${pids[@]}"; do wait "$t" || ok=1; done
+  for t in $(seq 1 "$i"); do
+    cat "$out/pob-$t/log"
+    [ -f "$out/pob-$t/fig3.md" ] && cat "$out/pob-$t/fig3.md" >>"$out/fig3.md"
+  done
+  return "$ok"
+}
+step pobieranie pobierz
 
 # Figure 4: one process per fleet, headless and with the windows open; three rounds, the fleets
 # alternating within each, summarised as min / median / max.
@@ -96,14 +140,19 @@ if [ -x "$bin/bench_monitor" ] && [ -x "$mon" ]; then
   fi
 fi
 
+# The monitor's Prometheus exposition.
+if [ -x "$bin/bench_metryki" ]; then
+  runs metryki fig6m.md -- "$bin/bench_metryki"
+fi
+
 # Figure 5 once its binary exists.
 if [ -x "$bin/bench_pliki" ]; then
-  step pliki "$bin/bench_pliki" --benchmark_out="$out/pliki.json" --benchmark_out_format=json
+  runs pliki fig5.md -- "$bin/bench_pliki"
 fi
 
 # Figure 7: the history store.
 if [ -x "$bin/bench_store" ]; then
-  step store "$bin/bench_store" --cli "$cli"
+  runs store fig7.md -- "$bin/bench_store" --cli "$cli"
 fi
 
 # Figure 8: vantrel-cli as a one-shot program. A read of 51 input registers on the simulator's
@@ -192,6 +241,8 @@ if [ "$smoke" = 1 ]; then
 fi
 
 rows() { [ -f "$out/$1" ] && cat "$out/$1" || echo "| (no figures: see the run's log) |"; }
+trzy="Three runs of the benchmark one after another; each number that differs between them is
+min / median / max over the runs, column by column; a goal is met only when every run meets it."
 cpu="$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')"
 mem="$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)"
 commit="$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?')"
@@ -217,9 +268,10 @@ the main thread; each callback queues the next read) and by a libmodbus RTU mast
 (the port is held exclusively); the first read of a batch is not timed. A pty has no line timing,
 so the figure is the software between two requests: the link's own cost per request is the
 difference of the two us/req columns. Goal: at most 20 us a request above libmodbus.
+${trzy}
 
-| registers | batches x reads | Vantrel req/s | libmodbus req/s | ratio | Vantrel us/req | libmodbus us/req | above libmodbus (goal) |
-|---|---|---|---|---|---|---|---|
+| registers | batches x reads | Vantrel req/s | libmodbus req/s | ratio | Vantrel us/req | libmodbus us/req | above libmodbus, us | goal (<= 20 us) |
+|---|---|---|---|---|---|---|---|---|
 $(rows fig1.md)
 
 ## 2. TCP link against the raw round trip
@@ -227,9 +279,9 @@ $(rows fig1.md)
 The embedded simulator (\`vantrel_sim\`) with two identical converters on loopback (a converter
 serves one client at a time), device reply time 0. Vantrel's TCP link reads from one; a minimal
 client (blocking socket, TCP_NODELAY, write the frame, read the reply) from the other; batches
-alternate. Goal: raw rate / Vantrel rate <= 1.3.
+alternate. Goal: raw rate / Vantrel rate <= 1.3. ${trzy}
 
-| registers | batches x reads | Vantrel req/s | raw req/s | raw / Vantrel | Vantrel us/req | raw us/req | goal |
+| registers | batches x reads | Vantrel req/s | raw req/s | raw / Vantrel | Vantrel us/req | raw us/req | goal (<= 1.3) |
 |---|---|---|---|---|---|---|---|
 $(rows fig2.md)
 
@@ -311,9 +363,10 @@ the five charts of a Wykresy panel (1200 x 900, offscreen). Growth = time per re
 over the same at a quarter (1.0 = linear). Goals: a full registration opens in under 250 ms;
 a redraw of the five charts under 8 ms. The workspace row is the settings file (500 supplies in 50 groups)
 read, checked and turned into the tree's records; the windows and links made of it are figure 4's.
+${trzy}
 
-| what | size | records | ms | us/record | growth or goal |
-|---|---|---|---|---|---|
+| what | size | records | ms | us/record | growth | goal | met |
+|---|---|---|---|---|---|---|---|
 EOF
     cat "$out/fig5.md"
   else
@@ -338,6 +391,16 @@ EOF
   rows fig6.md
   cat <<EOF
 
+The monitor's Prometheus exposition: \`Metryki::Renderuj\` in process on a snapshot of 10 and of
+1000 fresh supplies of all six families (20 a link), the whole text one scrape returns; the mean
+of the benchmark's iterations. Goal: 1000 supplies rendered in under 50 ms. ${trzy}
+
+| supplies | links | ms | bytes | goal | met |
+|---|---|---|---|---|---|
+EOF
+  rows fig6m.md
+  cat <<EOF
+
 ## 7. History store
 
 A store made by the store's own writer (\`TStore\`, its thread, batched transactions) with 20
@@ -350,11 +413,12 @@ Growth: 50 supplies, 4 days, the file measured after the writer closed it (WAL c
 Goal: under 100 ms for 30 days of one supply. The Trendy row: a year of one EMBER supply at the
 default interval (525600 samples) read for the supply window's Trendy tab, reduced to the
 charts' points (true minimum and maximum kept), against the engine only stepping over the same
-rows in one connection (five runs each, alternating); goal: under 300 ms.
+rows in one connection (five runs each, alternating); goal: under 300 ms. ${trzy}
 
 | what | size | measured | baseline | ratio | goal |
 |---|---|---|---|---|---|
 EOF
+  rows fig7.md
   cat <<EOF
 
 ## 8. vantrel-cli as a one-shot program
