@@ -21,7 +21,7 @@ done
 
 if [ -z "$bin" ]; then
   cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  targets=(bench_lacza bench_pobieranie bench_flota bench_monitor bench_store bench_metryki odczyt_libmodbus vantrel-sim vantrel-cli vantrel-monitor)
+  targets=(bench_lacza bench_pobieranie bench_flota bench_monitor bench_store bench_metryki odczyt_libmodbus budzenie pusty pusty_qt vantrel-sim vantrel-cli vantrel-monitor)
   [ -f "$here/bench_pliki.cpp" ] && targets+=(bench_pliki)
   cmake --build "$root/build-bench" --target "${targets[@]}"
   bin="$root/build-bench/bench"
@@ -140,6 +140,12 @@ if [ -x "$bin/bench_monitor" ] && [ -x "$mon" ]; then
   fi
 fi
 
+# What a thread wake-up costs on this machine (context for figures 1, 2 and 6).
+if [ -x "$bin/budzenie" ]; then
+  if [ "$smoke" = 1 ]; then wake=200; else wake=20000; fi
+  runs budzenie fig6b.md -- bash -c 'mkdir -p "$VANTREL_BENCH_OUT" && "$0" "$1" >"$VANTREL_BENCH_OUT/fig6b.md"' "$bin/budzenie" "$wake"
+fi
+
 # The monitor's Prometheus exposition.
 if [ -x "$bin/bench_metryki" ]; then
   runs metryki fig6m.md -- "$bin/bench_metryki"
@@ -188,6 +194,8 @@ jednorazowy() {
     }
     cli8() { czas cli "$1" "$cli" read --device "$pty" --baud 115200 --parity none --retries 0 --address 1 --input 0 51; }
     lib8() { czas lib "$1" "$bin/odczyt_libmodbus" "$pty" 115200 1 0 51; }
+    # the start-up floors: any program, and any program on QtCore
+    pusty8() { czas pusty "$1" "$bin/pusty"; czas qt "$1" "$bin/pusty_qt"; }
     for r in $(seq 1 "$rundy8"); do
       for i in $(seq 1 "$par"); do
         if [ $((i % 2)) = 1 ]; then
@@ -198,6 +206,7 @@ jednorazowy() {
           cli8 "$r" || exit 1
         fi
         czas wersja "$r" "$cli" --version || exit 1
+        pusty8 "$r" || exit 1
       done
     done
   ) || ok=1
@@ -210,10 +219,12 @@ jednorazowy() {
     }
     { n[$1]++; v[$1, n[$1]] = $3; m[$1, $2]++; w[$1, $2, m[$1, $2]] = $3 }
     END {
-      split("cli lib wersja", rodzaje, " ")
+      split("cli lib wersja qt pusty", rodzaje, " ")
       nazwa["cli"] = "vantrel-cli read 51 registers"; nazwa["lib"] = "libmodbus one-shot read 51 registers"
       nazwa["wersja"] = "vantrel-cli --version"
-      for (k = 1; k <= 3; k++) {
+      nazwa["qt"] = "floor: a program linked to QtCore that starts and exits (`pusty_qt`)"
+      nazwa["pusty"] = "floor: a C program that starts and exits (`pusty`)"
+      for (k = 1; k <= 5; k++) {
         r = rodzaje[k]; c = n[r]
         for (i = 1; i <= c; i++) a[i] = v[r, i]
         md = med(a, c)
@@ -230,7 +241,7 @@ jednorazowy() {
       printf "| read: vantrel-cli / libmodbus, per round (min / median / max of %d) | %d | %.2f | %.2f | %.2f | <= 2: %s |\n", rundy, rundy, b[1], ms, b[rundy], wszystkie ? "met" : "**short**"
     }' "$out/fig8.raw" >"$out/fig8.md"
 }
-if [ -x "$bin/odczyt_libmodbus" ] && [ -x "$cli" ] && [ -x "$sim" ]; then
+if [ -x "$bin/odczyt_libmodbus" ] && [ -x "$bin/pusty" ] && [ -x "$bin/pusty_qt" ] && [ -x "$cli" ] && [ -x "$sim" ]; then
   step jednorazowy jednorazowy
 fi
 
@@ -391,6 +402,20 @@ EOF
   rows fig6.md
   cat <<EOF
 
+What a thread wake-up costs on this machine (\`bench/budzenie.c\`): two threads of one process
+passing a token through two eventfds, back to back, and with the first side sleeping 1 ms before
+each pass (as a link thread idles between a fleet's polls; its CPU includes that sleeper's own
+wake-up). Per wake-up: wall time, and CPU time of the process (user + system). Context for
+figures 1, 2 and 6: a request of Vantrel's link has three such wake-ups on its way (the reply to
+the link thread, the hand-over to the main thread, its end back to the link thread), a
+libmodbus or raw client loop one. ${trzy}
+
+| pattern | passes | wall us per wake-up | CPU us per wake-up |
+|---|---|---|---|
+EOF
+  rows fig6b.md
+  cat <<EOF
+
 The monitor's Prometheus exposition: \`Metryki::Renderuj\` in process on a snapshot of 10 and of
 1000 fresh supplies of all six families (20 a link), the whole text one scrape returns; the mean
 of the benchmark's iterations. Goal: 1000 supplies rendered in under 50 ms. ${trzy}
@@ -427,7 +452,8 @@ EOF
 registers 0..50 of address 1 at 115200 bit/s by \`vantrel-cli read\` (start, open the port, the
 read through the link thread, print, close, exit) and by a one-shot libmodbus program
 (\`bench/odczyt_libmodbus.c\`: connect, read, print, close), alternating, each timed as a whole
-process by the shell; \`vantrel-cli --version\` alone beside them. Three rounds of 10 of each;
+process by the shell; \`vantrel-cli --version\` alone beside them, and the two floors of any
+one-shot program (a C program that only starts and exits, one on QtCore). Three rounds of 10 of each;
 the ratio of the read is taken per round from the medians (its row: min / median / max of the
 rounds, not ms). Goal: the read within 2x the libmodbus program in every round.
 
