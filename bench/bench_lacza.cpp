@@ -152,15 +152,13 @@ void BM_SzeregoweVsLibmodbus(benchmark::State &AStan)
     const double nadUs = 1e6 / rV - 1e6 / rL;
     AStan.counters["above_libmodbus_us"] = nadUs;
     Bench::Raport(QStringLiteral("fig1.md"),
-                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | %6 | %7 | %8 | **%9** |")
+                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 |")
                       .arg(ilosc)
                       .arg(partie)
                       .arg(n)
                       .arg(Bench::Liczba(rV, 0), Bench::Liczba(rL, 0), Bench::Liczba(rV / rL, 3),
-                           Bench::Liczba(1e6 / rV, 1), Bench::Liczba(1e6 / rL, 1),
-                           QStringLiteral("%1 us (<= %2): %3")
-                               .arg(Bench::Liczba(nadUs, 1), Bench::Liczba(KCelUs, 0),
-                                    nadUs <= KCelUs ? QStringLiteral("met") : QStringLiteral("**short**"))));
+                           Bench::Liczba(1e6 / rV, 1), Bench::Liczba(1e6 / rL, 1), Bench::Liczba(nadUs, 1),
+                           nadUs <= KCelUs ? QStringLiteral("met") : QStringLiteral("**short**")));
 }
 BENCHMARK(BM_SzeregoweVsLibmodbus)->Arg(51)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -305,13 +303,13 @@ void BM_TcpVsSurowy(benchmark::State &AStan)
     AStan.counters["raw_req_s"] = rS;
     AStan.counters["raw_over_vantrel"] = rS / rV;
     Bench::Raport(QStringLiteral("fig2.md"),
-                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | **%6** | %7 | %8 | %9 |")
+                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | %6 | %7 | %8 | %9 |")
                       .arg(ilosc)
                       .arg(partie)
                       .arg(n)
                       .arg(Bench::Liczba(rV, 0), Bench::Liczba(rS, 0), Bench::Liczba(rS / rV, 3),
                            Bench::Liczba(1e6 / rV, 1), Bench::Liczba(1e6 / rS, 1),
-                           rS / rV <= 1.3 ? QStringLiteral("<= 1.3: met") : QStringLiteral("<= 1.3: **short**")));
+                           rS / rV <= 1.3 ? QStringLiteral("met") : QStringLiteral("**short**")));
 }
 BENCHMARK(BM_TcpVsSurowy)->Arg(51)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 

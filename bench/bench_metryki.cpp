@@ -1,7 +1,9 @@
 // Rendering the Prometheus exposition of a large fleet: a scrape must never be slow enough to
 // matter to the monitor's main thread.
+#include "BenchWspolne.h"
 #include "Metryki.h"
 
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -24,7 +26,7 @@ TMigawkaMonitora Flota(int AZasilaczy)
         z.Podglad.Uaku = 27.3f;
         m.Zasilacze << z;
     }
-    for (int l = 0; l < AZasilaczy / 20; ++l) {
+    for (int l = 0; l < (AZasilaczy + 19) / 20; ++l) {
         TMigawkaLacza k;
         k.Lacze = QStringLiteral("tcp://10.0.%1.1:2101").arg(l);
         m.Lacza << k;
@@ -36,13 +38,28 @@ void BM_RenderujMetryki(benchmark::State &AStan)
 {
     const TMigawkaMonitora m = Flota(int(AStan.range(0)));
     std::size_t bajty = 0;
+    qint64 ns = 0, razy = 0;
     for (auto _ : AStan) {
+        QElapsedTimer zegar;
+        zegar.start();
         const QByteArray t = Metryki::Renderuj(m);
+        ns += zegar.nsecsElapsed();
+        ++razy;
         bajty = std::size_t(t.size());
         benchmark::DoNotOptimize(t.constData());
     }
     AStan.counters["bytes"] = double(bajty);
+    const double ms = razy ? double(ns) / double(razy) / 1e6 : 0.0;
+    const bool duza = m.Zasilacze.size() >= 1000;
+    Bench::Raport(QStringLiteral("fig6m.md"), QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
+                                                  .arg(m.Zasilacze.size())
+                                                  .arg(m.Lacza.size())
+                                                  .arg(Bench::Liczba(ms, 2))
+                                                  .arg(bajty)
+                                                  .arg(duza ? QStringLiteral("< 50 ms") : QString(),
+                                                       !duza ? QString() : ms < 50 ? QStringLiteral("met") : QStringLiteral("**short**")));
 }
-BENCHMARK(BM_RenderujMetryki)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+// A fixed count, so that a run reports one row a size.
+BENCHMARK(BM_RenderujMetryki)->Arg(10)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -105,16 +105,16 @@ void Wiersz(const QString &AFigura, int ACzesc, int ARekordow, double ASekund, b
 {
     const double naRekord = ASekund * 1e6 / std::max(1, ARekordow);
     GNaRekord[AFigura][ACzesc] = naRekord;
-    QString wzrost;
+    QString wzrost, cel;
     if (ACzesc == 1 && GNaRekord[AFigura].count(4) && GNaRekord[AFigura][4] > 0)
         wzrost = Bench::Liczba(naRekord / GNaRekord[AFigura][4], 2);
     if (ACel250 && ACzesc == 1)
-        wzrost += ASekund < 0.25 ? QStringLiteral("; opens in < 250 ms: met") : QStringLiteral("; opens in < 250 ms: **short**");
-    Bench::Raport(QStringLiteral("fig5.md"), QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
+        cel = ASekund < 0.25 ? QStringLiteral("met") : QStringLiteral("**short**");
+    Bench::Raport(QStringLiteral("fig5.md"), QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 |")
                                                  .arg(AFigura, ACzesc == 1 ? QStringLiteral("full") : QStringLiteral("1/4"))
                                                  .arg(ARekordow)
-                                                 .arg(Bench::Liczba(ASekund * 1000, 2), Bench::Liczba(naRekord, 2),
-                                                      wzrost.isEmpty() ? QStringLiteral("") : wzrost));
+                                                 .arg(Bench::Liczba(ASekund * 1000, 2), Bench::Liczba(naRekord, 2), wzrost,
+                                                      ACel250 && ACzesc == 1 ? QStringLiteral("< 250 ms") : QString(), cel));
 }
 
 void BM_WczytajRejestracje(benchmark::State &AStan)
@@ -268,11 +268,11 @@ void BM_OdrysujWykresy(benchmark::State &AStan)
     if (!png.isEmpty())
         okno.Panel.grab().save(QDir(png).filePath(zoom ? QStringLiteral("wykresy_zoom.png") : QStringLiteral("wykresy.png")));
     Bench::Raport(QStringLiteral("fig5.md"),
-                  QStringLiteral("| redraw of the five charts, %1 | full | %2 | %3 | | %4 |")
+                  QStringLiteral("| redraw of the five charts, %1 | full | %2 | %3 | | | < 8 ms | %4 |")
                       .arg(zoom ? QStringLiteral("zoomed to a tenth") : QStringLiteral("unzoomed"))
                       .arg(okno.Tabele.MtWykresy()->IloscWierszy())
                       .arg(Bench::Liczba(ms, 2))
-                      .arg(ms < 8 ? QStringLiteral("met (< 8 ms)") : QStringLiteral("**short** (>= 8 ms)")));
+                      .arg(ms < 8 ? QStringLiteral("met") : QStringLiteral("**short**")));
 }
 BENCHMARK(BM_OdrysujWykresy)->Arg(0)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -534,17 +534,20 @@ void BM_PrzewodVsLibmodbus(benchmark::State &AStan)
     AStan.counters["vantrel_req_s"] = Mediana(rV);
     AStan.counters["libmodbus_req_s"] = Mediana(rL);
     AStan.counters["ratio"] = Mediana(stosunek);
+    std::sort(stosunek.begin(), stosunek.end());
+    // one number a cell: run.sh merges the rows of several runs cell by cell
     Bench::Raport(QStringLiteral("fig1w.md"),
-                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | %6 | **%7** | %8 / %9 | %10 / %11 | %12 | %13 | %14 |")
+                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | %6 | %7 | **%8** | %9 | %10 | %11 | %12 | %13 | %14 | %15 | %16 |")
                       .arg(ilosc)
                       .arg(vantrel.size())
                       .arg(n)
                       .arg(Bench::Liczba(Mediana(rV), 1), Bench::Liczba(Mediana(rL), 1), Bench::Liczba(granica, 1),
-                           Zakres(stosunek, 4), Bench::Liczba(Mediana(przerwaV), 0), Bench::Liczba(Mediana(przerwaL), 0),
-                           Bench::Liczba(Mediana(strataV), 1), Bench::Liczba(Mediana(strataL), 1))
-                      .arg(Bench::Liczba(Mediana(spozn), 1), Obciazenie(),
-                           QStringLiteral(">= %1: %2")
-                               .arg(Bench::Liczba(KCel, 3), ok ? QStringLiteral("met") : QStringLiteral("**short**"))));
+                           Bench::Liczba(stosunek.front(), 4), Bench::Liczba(Mediana(stosunek), 4),
+                           Bench::Liczba(stosunek.back(), 4), Bench::Liczba(Mediana(przerwaV), 0),
+                           Bench::Liczba(Mediana(przerwaL), 0))
+                      .arg(Bench::Liczba(Mediana(strataV), 1), Bench::Liczba(Mediana(strataL), 1),
+                           Bench::Liczba(Mediana(spozn), 1), Obciazenie(),
+                           ok ? QStringLiteral("met") : QStringLiteral("**short**")));
 }
 BENCHMARK(BM_PrzewodVsLibmodbus)
     ->Arg(51)

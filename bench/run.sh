@@ -21,7 +21,7 @@ done
 
 if [ -z "$bin" ]; then
   cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  targets=(bench_lacza bench_pobieranie bench_flota bench_monitor bench_store odczyt_libmodbus vantrel-sim vantrel-cli vantrel-monitor)
+  targets=(bench_lacza bench_pobieranie bench_flota bench_monitor bench_store bench_metryki odczyt_libmodbus budzenie pusty pusty_qt vantrel-sim vantrel-cli vantrel-monitor)
   [ -f "$here/bench_pliki.cpp" ] && targets+=(bench_pliki)
   cmake --build "$root/build-bench" --target "${targets[@]}"
   bin="$root/build-bench/bench"
@@ -49,10 +49,55 @@ step() { # name, command...
   fi
 }
 
-# Figures 1 and 2, then 3: Google Benchmark binaries (their own JSON next to the tables).
-step lacza "$bin/bench_lacza" --benchmark_out="$out/lacza.json" --benchmark_out_format=json
-# (bench_pobieranie also gives figure 1 on the emulated wire: BM_PrzewodVsLibmodbus, under a minute)
-step pobieranie "$bin/bench_pobieranie" --benchmark_out="$out/pobieranie.json" --benchmark_out_format=json
+# A benchmark run in process several times, each run's rows apart, merged into one row each
+# (every number min / median / max of the runs): runs name figure... -- command...
+if [ "$smoke" = 1 ]; then powtorzen=1; else powtorzen=3; fi
+runs() {
+  local name="$1" figs=() r f; shift
+  while [ "$1" != -- ]; do figs+=("$1"); shift; done
+  shift
+  for r in $(seq 1 "$powtorzen"); do
+    VANTREL_BENCH_OUT="$out/run-$name-$r" step "$name-$r" "$@"
+  done
+  for f in "${figs[@]}"; do
+    local pliki=()
+    for r in $(seq 1 "$powtorzen"); do
+      [ -f "$out/run-$name-$r/$f" ] && pliki+=("$out/run-$name-$r/$f")
+    done
+    [ ${#pliki[@]} -gt 0 ] && awk -f "$here/summarise.awk" "${pliki[@]}" >"$out/$f"
+  done
+  return 0
+}
+
+# Figures 1 and 2: Google Benchmark binaries, three runs one after another.
+runs lacza fig1.md fig2.md -- "$bin/bench_lacza"
+# Figure 1 on the emulated wire: the same masters on the simulator's timed line (its own rounds).
+runs przewod fig1w.md -- "$bin/bench_pobieranie" --benchmark_filter=PrzewodVsLibmodbus
+
+# Figure 3: each row (a set at a rate) in its own process, all at once: they spend their time
+# waiting for the emulated line, each alternating its own floor and download round by round.
+pobierz() {
+  local testy=() t i=0 pids=() ok=0
+  mapfile -t testy < <("$bin/bench_pobieranie" --benchmark_list_tests=true 2>/dev/null | grep '^BM_Pobieranie/')
+  if [ ${#testy[@]} = 0 ]; then
+    echo "no rows from bench_pobieranie" >&2
+    return 1
+  fi
+  for t in "${testy[@]}"; do
+    i=$((i + 1))
+    mkdir -p "$out/pob-$i"
+    VANTREL_BENCH_OUT="$out/pob-$i" "$bin/bench_pobieranie" --benchmark_filter="^${t}\$" \
+      --benchmark_out="$out/pob-$i/pobieranie.json" --benchmark_out_format=json >"$out/pob-$i/log" 2>&1 &
+    pids+=($!)
+  done
+  for t in "${pids[@]}"; do wait "$t" || ok=1; done
+  for t in $(seq 1 "$i"); do
+    cat "$out/pob-$t/log"
+    [ -f "$out/pob-$t/fig3.md" ] && cat "$out/pob-$t/fig3.md" >>"$out/fig3.md"
+  done
+  return "$ok"
+}
+step pobieranie pobierz
 
 # Figure 4: one process per fleet, headless and with the windows open; three rounds, the fleets
 # alternating within each, summarised as min / median / max.
@@ -97,14 +142,25 @@ if [ -x "$bin/bench_monitor" ] && [ -x "$mon" ]; then
   fi
 fi
 
+# What a thread wake-up costs on this machine (context for figures 1, 2 and 6).
+if [ -x "$bin/budzenie" ]; then
+  if [ "$smoke" = 1 ]; then wake=200; else wake=20000; fi
+  runs budzenie fig6b.md -- bash -c 'mkdir -p "$VANTREL_BENCH_OUT" && "$0" "$1" >"$VANTREL_BENCH_OUT/fig6b.md"' "$bin/budzenie" "$wake"
+fi
+
+# The monitor's Prometheus exposition.
+if [ -x "$bin/bench_metryki" ]; then
+  runs metryki fig6m.md -- "$bin/bench_metryki"
+fi
+
 # Figure 5 once its binary exists.
 if [ -x "$bin/bench_pliki" ]; then
-  step pliki "$bin/bench_pliki" --benchmark_out="$out/pliki.json" --benchmark_out_format=json
+  runs pliki fig5.md -- "$bin/bench_pliki"
 fi
 
 # Figure 7: the history store.
 if [ -x "$bin/bench_store" ]; then
-  step store "$bin/bench_store" --cli "$cli"
+  runs store fig7.md -- "$bin/bench_store" --cli "$cli"
 fi
 
 # Figure 8: vantrel-cli as a one-shot program. A read of 51 input registers on the simulator's
@@ -140,6 +196,8 @@ jednorazowy() {
     }
     cli8() { czas cli "$1" "$cli" read --device "$pty" --baud 115200 --parity none --retries 0 --address 1 --input 0 51; }
     lib8() { czas lib "$1" "$bin/odczyt_libmodbus" "$pty" 115200 1 0 51; }
+    # the start-up floors: any program, and any program on QtCore
+    pusty8() { czas pusty "$1" "$bin/pusty"; czas qt "$1" "$bin/pusty_qt"; }
     for r in $(seq 1 "$rundy8"); do
       for i in $(seq 1 "$par"); do
         if [ $((i % 2)) = 1 ]; then
@@ -150,6 +208,7 @@ jednorazowy() {
           cli8 "$r" || exit 1
         fi
         czas wersja "$r" "$cli" --version || exit 1
+        pusty8 "$r" || exit 1
       done
     done
   ) || ok=1
@@ -162,10 +221,12 @@ jednorazowy() {
     }
     { n[$1]++; v[$1, n[$1]] = $3; m[$1, $2]++; w[$1, $2, m[$1, $2]] = $3 }
     END {
-      split("cli lib wersja", rodzaje, " ")
+      split("cli lib wersja qt pusty", rodzaje, " ")
       nazwa["cli"] = "vantrel-cli read 51 registers"; nazwa["lib"] = "libmodbus one-shot read 51 registers"
       nazwa["wersja"] = "vantrel-cli --version"
-      for (k = 1; k <= 3; k++) {
+      nazwa["qt"] = "floor: a program linked to QtCore that starts and exits (`pusty_qt`)"
+      nazwa["pusty"] = "floor: a C program that starts and exits (`pusty`)"
+      for (k = 1; k <= 5; k++) {
         r = rodzaje[k]; c = n[r]
         for (i = 1; i <= c; i++) a[i] = v[r, i]
         md = med(a, c)
@@ -182,7 +243,7 @@ jednorazowy() {
       printf "| read: vantrel-cli / libmodbus, per round (min / median / max of %d) | %d | %.2f | %.2f | %.2f | <= 2: %s |\n", rundy, rundy, b[1], ms, b[rundy], wszystkie ? "met" : "**short**"
     }' "$out/fig8.raw" >"$out/fig8.md"
 }
-if [ -x "$bin/odczyt_libmodbus" ] && [ -x "$cli" ] && [ -x "$sim" ]; then
+if [ -x "$bin/odczyt_libmodbus" ] && [ -x "$bin/pusty" ] && [ -x "$bin/pusty_qt" ] && [ -x "$cli" ] && [ -x "$sim" ]; then
   step jednorazowy jednorazowy
 fi
 
@@ -193,6 +254,8 @@ if [ "$smoke" = 1 ]; then
 fi
 
 rows() { [ -f "$out/$1" ] && cat "$out/$1" || echo "| (no figures: see the run's log) |"; }
+trzy="Three runs of the benchmark one after another; each number that differs between them is
+min / median / max over the runs, column by column; a goal is met only when every run meets it."
 cpu="$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')"
 mem="$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)"
 commit="$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?')"
@@ -218,9 +281,10 @@ the main thread; each callback queues the next read) and by a libmodbus RTU mast
 (the port is held exclusively); the first read of a batch is not timed. A pty has no line timing,
 so the figure is the software between two requests: the link's own cost per request is the
 difference of the two us/req columns. Goal: at most 20 us a request above libmodbus.
+${trzy}
 
-| registers | batches x reads | Vantrel req/s | libmodbus req/s | ratio | Vantrel us/req | libmodbus us/req | above libmodbus (goal) |
-|---|---|---|---|---|---|---|---|
+| registers | batches x reads | Vantrel req/s | libmodbus req/s | ratio | Vantrel us/req | libmodbus us/req | above libmodbus, us | goal (<= 20 us) |
+|---|---|---|---|---|---|---|---|---|
 $(rows fig1.md)
 
 The same two masters on an emulated line instead of a bare pty: the simulator (in process, one
@@ -228,15 +292,17 @@ EMBER at address 1, device reply time 0) on a pseudo-terminal timing the line as
 (each frame its bytes' wire time and the 3.5-character silence after it, replies handed over on
 a timerfd schedule). Vantrel's master (parity none, two stop bits: the same 11-bit character; a
 pty keeps no parity and the link refuses one it does not keep) and a libmodbus RTU master
-(115200 'E' 8 1, response time-out 1 s) read the same input registers back to back in batches, each side opening the port
-for its batch, the line drained between batches; three rounds, Vantrel first in the odd ones.
-The ratio is Vantrel's rate over libmodbus's, per round; the rates are the rounds' medians; the
-wire limit is one exchange with its two silences. Turn-around: from a reply's hand-over to the
-next request's first byte, and beyond the silence: the part of it the line waited for the master
-(both stamped by the simulator, medians). Goal: ratio >= 0.995 in every round.
+(115200 'E' 8 1, response time-out 1 s) read the same input registers back to back in batches,
+each side opening the port for its batch, the line drained between batches; three rounds in a
+run, Vantrel first in the odd ones. The ratio is Vantrel's rate over libmodbus's, taken per
+round (the lowest, median and highest round of a run); rates, turn-around and the rest are the
+run's medians; the wire limit is one exchange with its two silences. Turn-around: from a
+reply's hand-over to the next request's first byte; beyond the silence: the part of it the line
+waited for the master; late: a reply's hand-over after its planned time (all stamped by the
+simulator). Goal: ratio >= 0.995 in every round. ${trzy}
 
-| registers | rounds x reads | Vantrel req/s | libmodbus req/s | wire limit req/s | Vantrel / libmodbus (min / median / max) | turn-around us Vantrel / libmodbus | beyond the silence us Vantrel / libmodbus | reply late us mean | load | goal |
-|---|---|---|---|---|---|---|---|---|---|---|
+| registers | rounds x reads | Vantrel req/s | libmodbus req/s | wire limit req/s | ratio, lowest round | ratio, median round | ratio, highest round | turn-around us, Vantrel | turn-around us, libmodbus | beyond the silence us, Vantrel | beyond the silence us, libmodbus | reply late us | load | goal (>= 0.995) |
+|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
 $(rows fig1w.md)
 
 ## 2. TCP link against the raw round trip
@@ -244,9 +310,9 @@ $(rows fig1w.md)
 The embedded simulator (\`vantrel_sim\`) with two identical converters on loopback (a converter
 serves one client at a time), device reply time 0. Vantrel's TCP link reads from one; a minimal
 client (blocking socket, TCP_NODELAY, write the frame, read the reply) from the other; batches
-alternate. Goal: raw rate / Vantrel rate <= 1.3.
+alternate. Goal: raw rate / Vantrel rate <= 1.3. ${trzy}
 
-| registers | batches x reads | Vantrel req/s | raw req/s | raw / Vantrel | Vantrel us/req | raw us/req | goal |
+| registers | batches x reads | Vantrel req/s | raw req/s | raw / Vantrel | Vantrel us/req | raw us/req | goal (<= 1.3) |
 |---|---|---|---|---|---|---|---|
 $(rows fig2.md)
 
@@ -328,9 +394,10 @@ the five charts of a Wykresy panel (1200 x 900, offscreen). Growth = time per re
 over the same at a quarter (1.0 = linear). Goals: a full registration opens in under 250 ms;
 a redraw of the five charts under 8 ms. The workspace row is the settings file (500 supplies in 50 groups)
 read, checked and turned into the tree's records; the windows and links made of it are figure 4's.
+${trzy}
 
-| what | size | records | ms | us/record | growth or goal |
-|---|---|---|---|---|---|
+| what | size | records | ms | us/record | growth | goal | met |
+|---|---|---|---|---|---|---|---|
 EOF
     cat "$out/fig5.md"
   else
@@ -355,6 +422,30 @@ EOF
   rows fig6.md
   cat <<EOF
 
+What a thread wake-up costs on this machine (\`bench/budzenie.c\`): two threads of one process
+passing a token through two eventfds, back to back, and with the first side sleeping 1 ms before
+each pass (as a link thread idles between a fleet's polls; its CPU includes that sleeper's own
+wake-up). Per wake-up: wall time, and CPU time of the process (user + system). Context for
+figures 1, 2 and 6: a request of Vantrel's link has three such wake-ups on its way (the reply to
+the link thread, the hand-over to the main thread, its end back to the link thread), a
+libmodbus or raw client loop one. ${trzy}
+
+| pattern | passes | wall us per wake-up | CPU us per wake-up |
+|---|---|---|---|
+EOF
+  rows fig6b.md
+  cat <<EOF
+
+The monitor's Prometheus exposition: \`Metryki::Renderuj\` in process on a snapshot of 10 and of
+1000 fresh supplies of all six families (20 a link), the whole text one scrape returns; the mean
+of the benchmark's iterations. Goal: 1000 supplies rendered in under 50 ms. ${trzy}
+
+| supplies | links | ms | bytes | goal | met |
+|---|---|---|---|---|---|
+EOF
+  rows fig6m.md
+  cat <<EOF
+
 ## 7. History store
 
 A store made by the store's own writer (\`TStore\`, its thread, batched transactions) with 20
@@ -367,11 +458,12 @@ Growth: 50 supplies, 4 days, the file measured after the writer closed it (WAL c
 Goal: under 100 ms for 30 days of one supply. The Trendy row: a year of one EMBER supply at the
 default interval (525600 samples) read for the supply window's Trendy tab, reduced to the
 charts' points (true minimum and maximum kept), against the engine only stepping over the same
-rows in one connection (five runs each, alternating); goal: under 300 ms.
+rows in one connection (five runs each, alternating); goal: under 300 ms. ${trzy}
 
 | what | size | measured | baseline | ratio | goal |
 |---|---|---|---|---|---|
 EOF
+  rows fig7.md
   cat <<EOF
 
 ## 8. vantrel-cli as a one-shot program
@@ -380,7 +472,8 @@ EOF
 registers 0..50 of address 1 at 115200 bit/s by \`vantrel-cli read\` (start, open the port, the
 read through the link thread, print, close, exit) and by a one-shot libmodbus program
 (\`bench/odczyt_libmodbus.c\`: connect, read, print, close), alternating, each timed as a whole
-process by the shell; \`vantrel-cli --version\` alone beside them. Three rounds of 10 of each;
+process by the shell; \`vantrel-cli --version\` alone beside them, and the two floors of any
+one-shot program (a C program that only starts and exits, one on QtCore). Three rounds of 10 of each;
 the ratio of the read is taken per round from the medians (its row: min / median / max of the
 rounds, not ms). Goal: the read within 2x the libmodbus program in every round.
 
