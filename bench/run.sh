@@ -4,6 +4,7 @@
 #   bench/run.sh                 build (build-bench/, RelWithDebInfo) and run everything
 #   bench/run.sh --bin DIR       use benchmarks already built in DIR (a build's bench/ folder)
 #   bench/run.sh --smoke         tiny sizes, RESULTS.md untouched: only shows that all still run
+#   bench/run.sh --notes         nothing run: RESULTS.md's notes part taken again from NOTES.md
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -14,7 +15,16 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --smoke) smoke=1 ;;
     --bin) bin="$2"; shift ;;
-    *) echo "usage: $0 [--smoke] [--bin DIR]" >&2; exit 2 ;;
+    --notes)
+      # the tables stay those of the last run; everything from the notes' heading on is replaced
+      kopf="$(sed -n '1p' "$here/NOTES.md")"
+      [ -f "$here/RESULTS.md" ] && grep -qxF "$kopf" "$here/RESULTS.md" || { echo "no notes part in RESULTS.md" >&2; exit 1; }
+      nowy="$(mktemp "$here/RESULTS.md.XXXXXX")"
+      { sed "/^$(printf '%s' "$kopf" | sed 's/[][\/.*^$]/\\&/g')\$/,\$d" "$here/RESULTS.md"; cat "$here/NOTES.md"; } >"$nowy"
+      chmod 644 "$nowy"
+      mv "$nowy" "$here/RESULTS.md"
+      exit 0 ;;
+    *) echo "usage: $0 [--smoke] [--bin DIR] [--notes]" >&2; exit 2 ;;
   esac
   shift
 done
