@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <modbus.h>
@@ -509,6 +510,7 @@ void BM_PrzewodVsLibmodbus(benchmark::State &AStan)
 
     constexpr double KCel = 0.995;
     std::vector<double> stosunek, rV, rL, przerwaV, przerwaL, strataV, strataL, spozn;
+    double stallV = 0, stallL = 0; // the longest wait beyond the silence of any round, ms
     // per gap: from a reply's hand-over to the next request, and the part beyond the silence
     auto naPrzerwe = [](qint64 ANs, const TSymCzasyLinii &AC) {
         return static_cast<double>(ANs) / 1e3 / static_cast<double>(std::max<quint64>(1, AC.Przerwy));
@@ -522,10 +524,22 @@ void BM_PrzewodVsLibmodbus(benchmark::State &AStan)
         przerwaL.push_back(naPrzerwe(l.Czasy.PrzerwaNs, l.Czasy));
         strataV.push_back(naPrzerwe(v.Czasy.StrataNs, v.Czasy));
         strataL.push_back(naPrzerwe(l.Czasy.StrataNs, l.Czasy));
-        for (const TPartia *x : {&v, &l})
-            spozn.push_back(x->Czasy.Odpowiedzi ? static_cast<double>(x->Czasy.SpoznienieNs) / 1e3 /
-                                                      static_cast<double>(x->Czasy.Odpowiedzi)
-                                                : 0.0);
+        for (const TPartia *x : {&v, &l}) {
+            const TSymCzasyLinii &c = x->Czasy;
+            const double spoznienie =
+                c.Odpowiedzi ? static_cast<double>(c.SpoznienieNs) / 1e3 / static_cast<double>(c.Odpowiedzi) : 0.0;
+            spozn.push_back(spoznienie);
+            // each batch in the log: whether a short round is one stall or a cost on every exchange
+            std::fprintf(stderr,
+                         "round %zu %-9s %.4f s  turn-around mean %.0f max %.0f us  beyond the silence mean %.1f "
+                         "max %.0f us  late mean %.0f max %.0f us\n",
+                         i + 1, x == &v ? "Vantrel" : "libmodbus", x->S, naPrzerwe(c.PrzerwaNs, c),
+                         static_cast<double>(c.PrzerwaMaxNs) / 1e3, naPrzerwe(c.StrataNs, c),
+                         static_cast<double>(c.StrataMaxNs) / 1e3, spoznienie,
+                         static_cast<double>(c.SpoznienieMaxNs) / 1e3);
+        }
+        stallV = std::max(stallV, static_cast<double>(v.Czasy.StrataMaxNs) / 1e6);
+        stallL = std::max(stallL, static_cast<double>(l.Czasy.StrataMaxNs) / 1e6);
     }
     // the least an exchange takes: request, reply and the silence after each
     const double granica =
@@ -537,7 +551,8 @@ void BM_PrzewodVsLibmodbus(benchmark::State &AStan)
     std::sort(stosunek.begin(), stosunek.end());
     // one number a cell: run.sh merges the rows of several runs cell by cell
     Bench::Raport(QStringLiteral("fig1w.md"),
-                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | %6 | %7 | **%8** | %9 | %10 | %11 | %12 | %13 | %14 | %15 | %16 |")
+                  QStringLiteral("| %1 | %2 x %3 | %4 | %5 | %6 | %7 | **%8** | %9 | %10 | %11 | %12 | %13 | %14 | %15 | %16 "
+                                 "| %17 | %18 |")
                       .arg(ilosc)
                       .arg(vantrel.size())
                       .arg(n)
@@ -546,7 +561,8 @@ void BM_PrzewodVsLibmodbus(benchmark::State &AStan)
                            Bench::Liczba(stosunek.back(), 4), Bench::Liczba(Mediana(przerwaV), 0),
                            Bench::Liczba(Mediana(przerwaL), 0))
                       .arg(Bench::Liczba(Mediana(strataV), 1), Bench::Liczba(Mediana(strataL), 1),
-                           Bench::Liczba(Mediana(spozn), 1), Obciazenie(),
+                           Bench::Liczba(stallV, 2), Bench::Liczba(stallL, 2), Bench::Liczba(Mediana(spozn), 1),
+                           Obciazenie(),
                            ok ? QStringLiteral("met") : QStringLiteral("**short**")));
 }
 BENCHMARK(BM_PrzewodVsLibmodbus)

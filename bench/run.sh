@@ -308,11 +308,12 @@ run, Vantrel first in the odd ones. The ratio is Vantrel's rate over libmodbus's
 round (the lowest, median and highest round of a run); rates, turn-around and the rest are the
 run's medians; the wire limit is one exchange with its two silences. Turn-around: from a
 reply's hand-over to the next request's first byte; beyond the silence: the part of it the line
-waited for the master; late: a reply's hand-over after its planned time (all stamped by the
-simulator). Goal: ratio >= 0.995 in every round. ${trzy}
+waited for the master (mean an exchange, and the longest single one of any round); late: a
+reply's hand-over after its planned time (all stamped by the simulator; each batch's figures are
+in the log). Goal: ratio >= 0.995 in every round. ${trzy}
 
-| registers | rounds x reads | Vantrel req/s | libmodbus req/s | wire limit req/s | ratio, lowest round | ratio, median round | ratio, highest round | turn-around us, Vantrel | turn-around us, libmodbus | beyond the silence us, Vantrel | beyond the silence us, libmodbus | reply late us | load | goal (>= 0.995) |
-|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
+| registers | rounds x reads | Vantrel req/s | libmodbus req/s | wire limit req/s | ratio, lowest round | ratio, median round | ratio, highest round | turn-around us, Vantrel | turn-around us, libmodbus | beyond the silence us, Vantrel | beyond the silence us, libmodbus | longest beyond ms, Vantrel | longest beyond ms, libmodbus | reply late us | load | goal (>= 0.995) |
+|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
 $(rows fig1w.md)
 
 ## 2. TCP link against the raw round trip
