@@ -5,6 +5,7 @@
 //    socket, both reading from the embedded simulator on loopback.
 // A pty and loopback carry bytes with no line timing, so what is compared is the software
 // between two requests: queue, link thread, hand-over to the main thread, callback.
+#include "BenchSymulator.h"
 #include "BenchWspolne.h"
 
 #include "Modbus.h"
@@ -228,17 +229,10 @@ void BM_TcpVsSurowy(benchmark::State &AStan)
 {
     const auto ilosc = static_cast<quint16>(AStan.range(0));
     const int n = Bench::Rozmiar(1000, 5);
-    TSymKonfig k;
-    QString blad;
-    if (!WczytajFlote(QString::fromLatin1(KFlotaTcp), &k, &blad)) {
-        AStan.SkipWithError(blad.toStdString().c_str());
+    const auto simulator = Bench::Symulator(QString::fromLatin1(KFlotaTcp), AStan);
+    if (!simulator)
         return;
-    }
-    TSymulator sim(k);
-    if (!sim.Start(&blad)) {
-        AStan.SkipWithError(blad.toStdString().c_str());
-        return;
-    }
+    TSymulator &sim = *simulator;
     const auto miejsca = sim.Miejsca();
     const quint16 portV = miejsca.at(0).TcpPort, portS = miejsca.at(1).TcpPort;
 

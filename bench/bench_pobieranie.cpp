@@ -6,6 +6,7 @@
 // 3.5-character silence after it (SymPrzewod::GranicaNs, the simulator's own schedule).
 // Beside them, figure 1 on the same emulated line: the serial link's read rate against a
 // libmodbus master's (BM_PrzewodVsLibmodbus).
+#include "BenchSymulator.h"
 #include "BenchWspolne.h"
 
 #include "Modbus.h"
@@ -234,17 +235,11 @@ void BM_Pobieranie(benchmark::State &AStan)
     const auto zbior = static_cast<TZbiorPobierania>(AStan.range(0));
     const int baud = static_cast<int>(AStan.range(1));
     const int rundy = Bench::Smoke() ? 1 : static_cast<int>(AStan.range(2));
-    TSymKonfig k;
+    const auto simulator = Bench::Symulator(Flota(baud, Bench::Smoke()), AStan);
+    if (!simulator)
+        return;
+    TSymulator &sim = *simulator;
     QString blad;
-    if (!WczytajFlote(Flota(baud, Bench::Smoke()), &k, &blad)) {
-        AStan.SkipWithError(blad.toStdString().c_str());
-        return;
-    }
-    TSymulator sim(k);
-    if (!sim.Start(&blad)) {
-        AStan.SkipWithError(blad.toStdString().c_str());
-        return;
-    }
     auto &mapa = TPortySzeregowe::Instancja();
     mapa.UsunNadpisania();
     mapa.SetRegulaDomyslna(false);
@@ -459,17 +454,11 @@ void BM_PrzewodVsLibmodbus(benchmark::State &AStan)
     // a few seconds a batch
     const int n = Bench::Rozmiar(ilosc > 1 ? 250 : 700, 3);
     constexpr int KRundy = 3;
-    TSymKonfig k;
+    const auto simulator = Bench::Symulator(Flota(KBaudPrzewodu, true), AStan);
+    if (!simulator)
+        return;
+    TSymulator &sim = *simulator;
     QString blad;
-    if (!WczytajFlote(Flota(KBaudPrzewodu, true), &k, &blad)) {
-        AStan.SkipWithError(blad.toStdString().c_str());
-        return;
-    }
-    TSymulator sim(k);
-    if (!sim.Start(&blad)) {
-        AStan.SkipWithError(blad.toStdString().c_str());
-        return;
-    }
     const QString pty = sim.Miejsca().at(0).Pty;
     auto &mapa = TPortySzeregowe::Instancja();
     mapa.UsunNadpisania();
