@@ -712,21 +712,15 @@ TEST(WykresyPanel, DenseLinesAsDrawnAndTicksFollowingTheRange)
     const QString Plik = Dir.filePath(QStringLiteral("e.dat"));
     ASSERT_TRUE(ZapiszRejestracje(Plik, Z).Ok());
 
-    TTabeleHistorii Tabele;
-    TPobieracz Pob(nullptr, &Tabele);
-    QWidget Okno;
-    auto *Panel = new TPanelWykresow(&Tabele, &Pob, &Okno);
-    auto *L = new QVBoxLayout(&Okno);
-    L->setContentsMargins(0, 0, 0, 0);
-    L->addWidget(Panel);
-    Okno.resize(844, 900);
-    Okno.show();
-    Pob.PageControlChange(zkWykresy);
+    TOknoWykresow O(nullptr);
+    TPanelWykresow *Panel = O.Panel;
+    O.Okno.resize(844, 900);
+    O.Okno.show();
     ASSERT_TRUE(Panel->WczytajPlik(Plik));
     QCoreApplication::processEvents();
     QCustomPlot *C = Panel->Chart(wUac);
     C->replot(QCustomPlot::rpImmediateRefresh);
-    Okno.grab().save(Wyjscie(QStringLiteral("wykresy_geste.png")));
+    O.Okno.grab().save(Wyjscie(QStringLiteral("wykresy_geste.png")));
 
     // The line as drawn: nothing of it over the missing days, drawn on either side of them,
     // unbroken elsewhere.
